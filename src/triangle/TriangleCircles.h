@@ -65,6 +65,21 @@ std::pair<TLine, TLine> IncentreLines(const TTrianglePoints& sorted, double alph
 // a. x of a equal to x of b divides by zero.
 TCircle CircumcircleByEquations(TVertex a, TVertex b, TVertex c);
 
+// The centre of the circle through a, b and c from the coordinates alone, for
+// any triangle that is not flat: with u = b - a and v = c - a,
+// D = 2(u_x v_y - u_y v_x), x0 = x_a + (v_y |u|^2 - u_y |v|^2) / D,
+// y0 = y_a + (u_x |v|^2 - v_x |u|^2) / D. Nothing when D is 0.
+struct TDeterminantCentre {
+    TVertex U;  // b - a
+    TVertex V;  // c - a
+    double D = 0;
+    std::optional<TVertex> Centre;
+};
+TDeterminantCentre CircumcentreByDeterminant(TVertex a, TVertex b, TVertex c);
+
+// The distance from the centre to the point.
+double DistanceTo(TVertex centre, TVertex point);
+
 // The complete outline of the circle in the given pen colour and width.
 void DrawCircle(const TWorldCanvas& world, platform::TColor penColor, int32_t penWidth, const TCircle& circle);
 

@@ -274,6 +274,7 @@ TWorkingSection CirclesWorking(const TCirclesWorking& w)
         s.Step("R = abc / (4S) = " + a + " · " + b + " · " + c + " / (4 · " + WorkingNumber(m.Area) + ") = " +
                WorkingNumber(m.CircumRadius));
     }
+    const bool verticalAB = input[0].X == input[1].X;
     if (w.CircumcentreSought) {
         s.Step("Центр O — перетин серединних перпендикулярів до P₀P₁ і P₁P₂");
         if (w.Circumcentre)
@@ -281,21 +282,40 @@ TWorkingSection CirclesWorking(const TCirclesWorking& w)
         else
             s.Step(std::string("Один із перпендикулярів вертикальний (до горизонтальної сторони), тож перетину за "
                                "кутовими коефіцієнтами немає") +
-                   (w.Which == TTriangleCircles::Circumscribed
+                   (w.Which == TTriangleCircles::Circumscribed && !verticalAB
                         ? "; центр шукаємо з рівнянь серединних перпендикулярів до AB і BC"
-                        : ": описане коло не намальовано"));
+                        : "; центр шукаємо інакше — з координат вершин"));
     }
-    if (w.EquationsSought) {
-        if (w.ByEquations) {
-            const TCircle& circle = *w.ByEquations;
-            s.Step(WorkingPoint("O", circle.Centre.X, circle.Centre.Y));
-            s.Step("R = OA = √((" + WorkingOperand(input[0].X) + kMinus + WorkingOperand(circle.Centre.X) + ")² + (" +
-                   WorkingOperand(input[0].Y) + kMinus + WorkingOperand(circle.Centre.Y) + ")²) = " +
-                   WorkingNumber(circle.Radius));
-            drawnR = circle.Radius;
-        } else if (input[0].X == input[1].X) {
-            s.Step("Сторона AB вертикальна (абсциси A і B рівні): у рівнянні перпендикуляра до неї ділимо на нуль, "
-                   "центр не знайдено");
+    if (w.EquationsSought && w.ByEquations) {
+        const TCircle& circle = *w.ByEquations;
+        s.Step(WorkingPoint("O", circle.Centre.X, circle.Centre.Y));
+        s.Step("R = OA = √((" + WorkingOperand(input[0].X) + kMinus + WorkingOperand(circle.Centre.X) + ")² + (" +
+               WorkingOperand(input[0].Y) + kMinus + WorkingOperand(circle.Centre.Y) + ")²) = " +
+               WorkingNumber(circle.Radius));
+        drawnR = circle.Radius;
+    }
+    if (w.DeterminantSought && w.ByDeterminant) {
+        const TDeterminantCentre& d = *w.ByDeterminant;
+        if (w.Which == TTriangleCircles::Circumscribed)
+            s.Step("Рівняння перпендикуляра до AB тут не годяться: сторона AB вертикальна (абсциси A і B рівні), і "
+                   "в них довелося б ділити на нуль");
+        s.Step("Центр O однаково віддалений від A, B і C, тож для будь-якого трикутника його координати дає "
+               "формула з векторів AB⃗(u₁; u₂) і AC⃗(v₁; v₂): D = 2·(u₁·v₂ − u₂·v₁), "
+               "x₀ = x₁ + (v₂·|AB⃗|² − u₂·|AC⃗|²) / D, y₀ = y₁ + (u₁·|AC⃗|² − v₁·|AB⃗|²) / D");
+        s.Step("AB⃗(" + WorkingNumber(d.U.X) + "; " + WorkingNumber(d.U.Y) + "), AC⃗(" + WorkingNumber(d.V.X) + "; " +
+               WorkingNumber(d.V.Y) + ")");
+        s.Step("D = 2·(" + WorkingOperand(d.U.X) + "·" + WorkingOperand(d.V.Y) + kMinus + WorkingOperand(d.U.Y) + "·" +
+               WorkingOperand(d.V.X) + ") = " + WorkingNumber(d.D));
+        if (d.Centre) {
+            s.Step(WorkingPoint("O", d.Centre->X, d.Centre->Y));
+            if (w.Which == TTriangleCircles::Circumscribed) {
+                s.Step("R = OA = √((" + WorkingOperand(input[0].X) + kMinus + WorkingOperand(d.Centre->X) + ")² + (" +
+                       WorkingOperand(input[0].Y) + kMinus + WorkingOperand(d.Centre->Y) + ")²) = " +
+                       WorkingNumber(w.DeterminantRadius));
+                drawnR = w.DeterminantRadius;
+            }
+        } else {
+            s.Step("D = 0: вершини лежать на одній прямій, тож центра немає і описане коло не намальовано");
         }
     }
 
@@ -318,7 +338,8 @@ TWorkingSection CirclesWorking(const TCirclesWorking& w)
 
     // A radius is a result once the command got past all its measures.
     if (!m.Has(incircle ? Alpha : CircumRadius)) return s;
-    if (!w.EquationsSought || w.ByEquations) s.Result("R", WorkingNumber(drawnR));
+    const bool centreFound = !w.DeterminantSought || (w.ByDeterminant && w.ByDeterminant->Centre);
+    if ((!w.EquationsSought || w.ByEquations) && (centreFound || incircle)) s.Result("R", WorkingNumber(drawnR));
     if (incircle) s.Result("r", WorkingNumber(m.InRadius));
     return s;
 }

@@ -59,6 +59,11 @@ struct TCirclesWorking {
     // The circle from the equations of the perpendicular bisectors, once sought.
     bool EquationsSought = false;
     std::optional<TCircle> ByEquations;
+    // The centre from the coordinates, once sought: where the command's own
+    // method could not place it. The radius drawn about it.
+    bool DeterminantSought = false;
+    std::optional<TDeterminantCentre> ByDeterminant;
+    double DeterminantRadius = 0;
     // The crossing of the bisectors of the angles at P2 and P0, once sought.
     bool IncentreSought = false;
     std::optional<TVertex> Incentre;

@@ -194,8 +194,9 @@ TEST_F(TriangleCircleCommands, EachCommandDrawsItsCirclesOverTheConstruction)
         };
         const Command commands[] = {
             {"N22", &TForm1::N22Click, c.circumscribed, false},
-            {"N21", &TForm1::N21Click, c.firstMethod, true},
-            {"N23", &TForm1::N23Click, c.firstMethod, true},
+            // Where the bisectors give no crossing, the coordinates give the same circle.
+            {"N21", &TForm1::N21Click, c.firstMethod ? c.firstMethod : c.circumscribed, true},
+            {"N23", &TForm1::N23Click, c.firstMethod ? c.firstMethod : c.circumscribed, true},
         };
         for (const Command& command : commands) {
             SCOPED_TRACE(command.name);
@@ -283,12 +284,44 @@ TEST_F(TriangleCircleCommands, FlatAndPointlikeTrianglesFailWhereTheRadiiDivide)
     }
 }
 
-TEST_F(TriangleCircleCommands, AnUprightFirstSideEndsTheSecondMethodWithTheTriangleDrawn)
+TEST_F(TriangleCircleCommands, AnUprightFirstSideGetsItsCircleFromTheCoordinates)
 {
+    // The right triangle with AB upright and BC level: the bisectors have no
+    // crossing and the equations would divide by zero.
     Type(0, 3, 0, 0, 4, 0);
-    EXPECT_EQ(Run(&TForm1::N22Click), "Floating point division by zero");
+    EXPECT_EQ(Run(&TForm1::N22Click), "");
+    EXPECT_EQ(CircumRadius, 2.5);
     const QImage drawn = Surface().copy();
-    EXPECT_TRUE(drawn == Reference({}));
+    EXPECT_TRUE(drawn == Reference({{42, 500, 458, 83}}));
+}
+
+TEST(TriangleCircles, CentreFromTheCoordinates)
+{
+    struct Case {
+        const char* name;
+        TTrianglePoints points;
+        std::optional<TVertex> centre;
+    };
+    const Case cases[] = {
+        {"upright AB, level BC", {{{0, 3}, {0, 0}, {4, 0}}}, TVertex{2, 1.5}},
+        {"start triangle", {{{0, 0}, {4, 0}, {0, 3}}}, TVertex{2, 1.5}},
+        {"no level side", {{{1, 0}, {5, 1}, {2, 4}}}, TVertex{2.7, 1.7}},
+        {"far from the origin", {{{1e6, 1e6}, {1e6 + 4, 1e6}, {1e6, 1e6 + 3}}}, TVertex{1e6 + 2, 1e6 + 1.5}},
+        {"flat", {{{0, 0}, {1, 1}, {2, 2}}}, std::nullopt},
+        {"two in one place", {{{0, 0}, {0, 0}, {4, 3}}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TDeterminantCentre d = CircumcentreByDeterminant(c.points[0], c.points[1], c.points[2]);
+        ASSERT_EQ(d.Centre.has_value(), c.centre.has_value());
+        if (!c.centre) continue;
+        EXPECT_NEAR(d.Centre->X, c.centre->X, 1e-9);
+        EXPECT_NEAR(d.Centre->Y, c.centre->Y, 1e-9);
+        // Equally far from all three vertices.
+        const double r = DistanceTo(*d.Centre, c.points[0]);
+        EXPECT_NEAR(DistanceTo(*d.Centre, c.points[1]), r, 1e-9);
+        EXPECT_NEAR(DistanceTo(*d.Centre, c.points[2]), r, 1e-9);
+    }
 }
 
 TEST_F(TriangleCircleCommands, ALargeCircleIsClippedByThePicture)

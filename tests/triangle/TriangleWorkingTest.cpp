@@ -83,6 +83,11 @@ TEST_F(TriangleTest, WorkingShowsTheNamedValuesOfTheRightTriangle)
         EXPECT_TRUE(HasStep(s, "R = abc / (4S) = 4 · 5 · 3 / (4 · 6) = 2,5"));
         EXPECT_TRUE(HasStep(s, "r = S / p = 6 / 6 = 1"));
         EXPECT_TRUE(HasStep(s, "O₁(1; 1)"));
+        // The level side leaves the bisectors without a crossing; the coordinates place the centre.
+        EXPECT_TRUE(HasStepContaining(s, "центр шукаємо інакше — з координат вершин"));
+        EXPECT_TRUE(HasStep(s, "AB⃗(4; 0), AC⃗(0; 3)"));
+        EXPECT_TRUE(HasStep(s, "D = 2·(4·3 − 0·0) = 24"));
+        EXPECT_TRUE(HasStep(s, "O(2; 1,5)"));
         EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}, {"r", "1"}}));
     }
 
@@ -97,6 +102,21 @@ TEST_F(TriangleTest, WorkingShowsTheNamedValuesOfTheRightTriangle)
         EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}}));
         EXPECT_FALSE(HasStepContaining(s, "збігаються"));
     }
+}
+
+TEST_F(TriangleTest, AnUprightFirstSideGetsItsCentreFromTheCoordinates)
+{
+    Type(0, 3, 0, 0, 4, 0);
+    ASSERT_EQ(Run(&TForm1::N22Click), "");
+    const TWorkingSection& s = Last();
+    SCOPED_TRACE(Steps(s));
+    EXPECT_TRUE(HasStepContaining(s, "сторона AB вертикальна (абсциси A і B рівні)"));
+    EXPECT_TRUE(HasStep(s, "AB⃗(0; -3), AC⃗(4; -3)"));
+    EXPECT_TRUE(HasStep(s, "D = 2·(0·(-3) − (-3)·4) = 24"));
+    EXPECT_TRUE(HasStep(s, "O(2; 1,5)"));
+    EXPECT_TRUE(HasStep(s, "R = OA = √((0 − 2)² + (3 − 1,5)²) = 2,5"));
+    EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}}));
+    EXPECT_TRUE(s.Failure.empty());
 }
 
 TEST_F(TriangleTest, WorkingResultsAreTheFieldsTexts)
@@ -185,8 +205,6 @@ TEST_F(TriangleTest, AFaultLeavesTheWorkingReachedAndItsReason)
          "S = √(p(p − a)(p − b)(p − c)) = 0", "Дві вершини збігаються: S = 0 і abc = 0"},
         {{"5", "5", "5", "5", "5", "5"}, &TForm1::N23Click, platform::kInvalidOperation,
          "S = √(p(p − a)(p − b)(p − c)) = 0", "усі три вершини збігаються"},
-        {{"0", "3", "0", "0", "4", "0"}, &TForm1::N22Click, platform::kDivisionByZero,
-         "R = abc / (4S) = 4 · 5 · 3 / (4 · 6) = 2,5", "абсциси A і B рівні"},
         {{"0", "0", "4", "0", "x", "3"}, &TForm1::N3Click, "'x' is not a valid integer value", "", ""},
     };
     for (const Case& c : cases) {
