@@ -31,6 +31,7 @@ std::vector<TVertex> FigurePoints()
 void StoreHull(TForm1& form, const std::vector<TVertex>& hull, bool countLine, TWorkingSection& section)
 {
     VertexCount = int32_t(hull.size());
+    EntryUnfinished = false;
     form.Memo1->Clear();
     {
         // The lines reach the list together, also when one cannot be formatted.

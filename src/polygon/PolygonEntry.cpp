@@ -34,6 +34,7 @@ void TForm1::Button1Click()
     const int32_t n = platform::StrToInt(Text(Edit7));
     if (!AcceptVertexCount(n)) return;
     VertexCount = n;
+    EntryUnfinished = EntryCursor < VertexCount;
     Edit7->setReadOnly(false);
     UpDown1->setEnabled(false);
 
@@ -47,6 +48,7 @@ void TForm1::Button1Click()
         Vertices[EntryCursor].Y = platform::StrToFloat(Text(Edit9));
         Memo1->Add(Line(Vertices[EntryCursor].X, Vertices[EntryCursor].Y));
     }
+    EntryUnfinished = EntryCursor < VertexCount;
     if (EntryCursor == VertexCount) {
         Button1->setEnabled(false);
         EntryCursor = 0;
@@ -58,6 +60,7 @@ void TForm1::Button4Click()
     const int32_t n = platform::StrToInt(Text(Edit7));
     if (!AcceptVertexCount(n)) return;
     VertexCount = n;
+    EntryUnfinished = false;
     platform::Randomize();
     platform::TMemoLines list(*Memo1);  // one edit of the list for all the points
     for (int32_t i = 1; i <= VertexCount; ++i) {

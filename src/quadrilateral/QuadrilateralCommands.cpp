@@ -25,6 +25,7 @@ QString Line(const TVertex& vertex)
 void TForm1::Button2Click()
 {
     VertexCount = 4;
+    EntryUnfinished = EntryCursor < VertexCount;
     // The cursor is shared with the polygon tab and moves before the texts are
     // converted, so a refused text leaves it advanced.
     if (EntryCursor < 4) {
@@ -33,6 +34,7 @@ void TForm1::Button2Click()
         Vertices[EntryCursor].Y = platform::StrToInt(Text(Edit12));
         Memo2->Add(Line(Vertices[EntryCursor]));
     }
+    EntryUnfinished = EntryCursor < VertexCount;
     if (EntryCursor == 4) {
         Button2->setEnabled(false);
         EntryCursor = 0;

@@ -1,4 +1,6 @@
 #include "FormsFixture.h"
+#include "drawing/Drawing.h"
+#include "drawing/Form2.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Memo.h"
 #include "platform/UpDown.h"
@@ -246,4 +248,57 @@ TEST_F(FormsTest, EnterInTheYFieldAddsTheVertexWhileTheButtonIsOn)
     EXPECT_EQ(f.Memo1->Lines().size(), 2);
     EXPECT_EQ(VertexCount, 2);
     EXPECT_TRUE(dialogs.Shown.empty());
+}
+
+TEST_F(FormsTest, ConstructionOfAnUnfinishedEntrySaysWhatIsMissing)
+{
+    // A pentagon built first leaves its vertices in the store.
+    Form1->Edit7->setText("5");
+    const std::pair<const char*, const char*> pentagon[] = {{"0", "0"}, {"4", "0"}, {"5", "3"}, {"2", "5"}, {"-1", "3"}};
+    for (const auto& [x, y] : pentagon) AddVertex(x, y);
+    Form1->N8Click();
+    ASSERT_TRUE(FigureAccepted);
+    Form2->hide();
+    Form1->Button3Click();
+
+    // The next entry has one vertex of five: nothing is drawn, the message says how many are missing.
+    Form1->Edit7->setText("5");
+    AddVertex("7", "7");
+    dialogs.Shown.clear();
+    Form1->N8Click();
+    ASSERT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_EQ(dialogs.Shown[0].Kind, "message");
+    EXPECT_EQ(dialogs.Shown[0].Caption, "Помилка");
+    EXPECT_EQ(dialogs.Shown[0].Text, "Фігуру введено не до кінця: введено 1 з 5 вершин. Щоб побудувати її, додайте ще 4.");
+    EXPECT_FALSE(FigureAccepted);
+    EXPECT_FALSE(Form2->isVisible());
+
+    // The quadrilateral tab's entry goes on from the same cursor.
+    Form1->Edit11->setText("1");
+    Form1->Edit12->setText("1");
+    Form1->Button2Click();
+    dialogs.Shown.clear();
+    Form1->N11Click();
+    ASSERT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_EQ(dialogs.Shown[0].Text, "Фігуру введено не до кінця: введено 2 з 4 вершин. Щоб побудувати її, додайте ще 2.");
+
+    // A whole figure written by another tab is drawn at once.
+    Form1->N4Click();
+    EXPECT_TRUE(FigureAccepted);
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(VertexCount, 3);
+
+    // A finished entry is drawn, its own vertices only.
+    Form1->Button3Click();
+    Form1->Edit7->setText("3");
+    AddVertex("0", "0");
+    AddVertex("6", "0");
+    Form1->N8Click();  // not yet: nothing drawn
+    EXPECT_FALSE(FigureAccepted);
+    AddVertex("0", "6");
+    dialogs.Shown.clear();
+    Form1->N8Click();
+    EXPECT_TRUE(dialogs.Shown.empty());
+    EXPECT_TRUE(FigureAccepted);
+    EXPECT_EQ(Form2->Drawing->Window.XMax, 7);
 }
