@@ -86,6 +86,7 @@ void TForm1::N8Click()
 
     // Marks over the former picture would not fit the new one.
     form2.LatticeOverlay->hide();
+    form2.HullPointsOverlay->hide();
     // Blank through the clear button when asked, then show the window.
     if (blank) form2.Button1Click();
     form2.ShowInFront();

@@ -17,6 +17,7 @@ class QMenu;
 class QPushButton;
 class TDrawing;
 class TLatticeOverlay;
+class THullPointsOverlay;
 
 namespace platform {
 class TFormCanvas;
@@ -70,6 +71,8 @@ public:
     // The lattice points of a triangle marked over Image1, hidden until asked
     // for and whenever the picture is drawn again.
     TLatticeOverlay* LatticeOverlay = nullptr;
+    // The points of a set beside the hull a hull command made of them, likewise.
+    THullPointsOverlay* HullPointsOverlay = nullptr;
 
     // The window's own canvas, over the client area and its controls: the
     // rubber band of a drag is drawn on it.
