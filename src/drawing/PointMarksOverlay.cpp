@@ -111,11 +111,16 @@ void TPointMarksOverlay::Render(qreal ratio)
     QPainter painter(&marks_);
     painter.setFont(font());
     painter.setRenderHint(QPainter::Antialiasing);
-    for (auto g = groups_.rbegin(); g != groups_.rend(); ++g) PaintDots(painter, place(g->Points), g->Colour, dot);
-    PaintLegend(painter);
+    QVector<QPointF> all;
+    for (auto g = groups_.rbegin(); g != groups_.rend(); ++g) {
+        const QVector<QPointF> dots = place(g->Points);
+        PaintDots(painter, dots, g->Colour, dot);
+        all += dots;
+    }
+    PaintLegend(painter, all);
 }
 
-void TPointMarksOverlay::PaintLegend(QPainter& painter)
+void TPointMarksOverlay::PaintLegend(QPainter& painter, const QVector<QPointF>& dots)
 {
     constexpr int dot = 9;
     const QFontMetrics metrics(font());
@@ -124,8 +129,22 @@ void TPointMarksOverlay::PaintLegend(QPainter& painter)
     int textWidth = 0;
     for (const TPointMarkGroup& g : groups_) textWidth = std::max(textWidth, metrics.horizontalAdvance(g.Caption));
     const int lines = int(groups_.size());
-    const QRect box(kLegendMargin, kLegendMargin, textLeft + textWidth + kLegendPadding,
-                    lines * lineHeight + 2 * kLegendPadding);
+    QRect box(kLegendMargin, kLegendMargin, textLeft + textWidth + kLegendPadding,
+              lines * lineHeight + 2 * kLegendPadding);
+    // The corner where the legend hides the fewest marks, the top left first.
+    const int right = width() - kLegendMargin - box.width();
+    const int bottom = height() - kLegendMargin - box.height();
+    const QPoint corners[] = {{kLegendMargin, kLegendMargin}, {right, kLegendMargin}, {kLegendMargin, bottom},
+                              {right, bottom}};
+    qsizetype fewest = -1;
+    for (const QPoint& corner : corners) {
+        const QRectF place = QRectF(QRect(corner, box.size())).adjusted(-dot, -dot, dot, dot);
+        const qsizetype hidden = std::count_if(dots.begin(), dots.end(), [&](const QPointF& p) { return place.contains(p); });
+        if (fewest < 0 || hidden < fewest) {
+            fewest = hidden;
+            box.moveTopLeft(corner);
+        }
+    }
 
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.setBrush(QColor(255, 255, 255, 230));

@@ -10,7 +10,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QString>
+#include <QVector>
 #include <QWidget>
 
 #include <vector>
@@ -44,7 +46,8 @@ protected:
 private:
     // The marks and the legend for the present world window, size and screen.
     void Render(qreal ratio);
-    void PaintLegend(QPainter& painter);
+    // The legend in the corner where it covers the fewest of the dots.
+    void PaintLegend(QPainter& painter, const QVector<QPointF>& dots);
 
     const TDrawing& drawing_;
     std::vector<TPointMarkGroup> groups_;
