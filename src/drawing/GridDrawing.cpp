@@ -173,6 +173,8 @@ TGridPlan PlanGrid(const TWorldCanvas& world)
     const bool xAxisShown = y0 >= 0 && y0 < height;
     plan.TickRow = std::clamp(y0, 0, height - 1);
     plan.TickColumn = std::clamp(x0, 0, width - 1);
+    plan.XAxisTicks = xAxisShown;
+    plan.YAxisTicks = yAxisShown;
     const platform::TCanvas& canvas = world.Canvas;
     TPlacer placer(width, height);
     const int64_t yTop = world.Y(window.YMax);
@@ -271,12 +273,12 @@ void DrawGrid(const TWorldCanvas& world, const TGridPlan& plan)
     const int32_t xRight = world.X(world.Window.XMax);
     const int32_t yTop = world.Y(world.Window.YMax);
     for (const TGridLine& c : plan.Columns) {
-        if (c.Value == 0 || std::abs(int64_t(c.Pixel) - xRight) <= 6) continue;
+        if (!plan.XAxisTicks || c.Value == 0 || std::abs(int64_t(c.Pixel) - xRight) <= 6) continue;
         canvas.MoveTo(c.Pixel, plan.TickRow - 2);
         canvas.LineTo(c.Pixel, plan.TickRow + 3);
     }
     for (const TGridLine& r : plan.Rows) {
-        if (r.Value == 0 || std::abs(int64_t(r.Pixel) - yTop) <= 6) continue;
+        if (!plan.YAxisTicks || r.Value == 0 || std::abs(int64_t(r.Pixel) - yTop) <= 6) continue;
         canvas.MoveTo(plan.TickColumn - 2, r.Pixel);
         canvas.LineTo(plan.TickColumn + 3, r.Pixel);
     }

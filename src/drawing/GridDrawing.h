@@ -41,14 +41,19 @@ struct TGridLabel {
 // covers an axis, an arrowhead or the axes' captions "X" and "Y". Numbers of
 // the x axis stand centred below their tick (above it at the picture's bottom),
 // those of the y axis to the left of theirs (to the right at the left edge), a
-// single "0" at the origin's lower left. An axis off the picture has its ticks
-// and numbers along the picture's edge nearest to it.
+// single "0" at the origin's lower left. An axis off the picture has its
+// numbers along the picture's edge nearest to it.
 struct TGridPlan {
     double Step = 0;  // 0: no grid (a window of no width, or too far out to number)
     std::vector<TGridLine> Columns;
     std::vector<TGridLine> Rows;
-    int32_t TickRow = 0;     // the row the x axis's ticks stand on
-    int32_t TickColumn = 0;  // the column the y axis's ticks stand on
+    // The row of the x axis and the column of the y axis, or the picture's edge
+    // nearest to an axis off it; the numbers stand beside them. Ticks only on
+    // an axis the picture shows: at the edge they would read as minus signs.
+    int32_t TickRow = 0;
+    int32_t TickColumn = 0;
+    bool XAxisTicks = false;
+    bool YAxisTicks = false;
     std::vector<TGridLabel> Labels;
 };
 TGridPlan PlanGrid(const TWorldCanvas& world);

@@ -150,6 +150,34 @@ TEST(PlanGrid, AFigureOfFiftyIsNumberedByTensOnBothAxes)
     platform::SetDecimalSeparator(saved);
 }
 
+// Away from the origin the numbers stand along the picture's left and bottom
+// edges, with no ticks there that would read as minus signs.
+TEST(PlanGrid, AWindowAwayFromTheOriginIsNumberedAlongTheEdges)
+{
+    QImage image = White(500, 500);
+    platform::TCanvas canvas(&image);
+    const TWorldCanvas world{canvas, {7.5, 23.25, 7.5, 23.25}, 500, 500};
+    const TGridPlan plan = PlanGrid(world);
+    EXPECT_EQ(plan.Step, 2);
+    EXPECT_FALSE(plan.XAxisTicks || plan.YAxisTicks);
+    EXPECT_EQ(plan.TickRow, 499);
+    EXPECT_EQ(plan.TickColumn, 0);
+    QStringList bottom, left;
+    for (const TGridLabel& label : plan.Labels) {
+        if (label.Box.bottom() >= 480) bottom << label.Text;
+        if (label.Box.left() <= 5) left << label.Text;
+    }
+    EXPECT_GE(bottom.size(), 6);
+    EXPECT_GE(left.size(), 6);
+    DrawGrid(world, plan);
+    // Left of the numbers at the left edge, nothing but the grid's colour and white.
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 5; ++x) {
+            const platform::TColor c = platform::FromQRgb(image.pixel(x, y));
+            ASSERT_TRUE(c == platform::clWhite || c == GridColor) << x << ", " << y;
+        }
+}
+
 TEST(PlanGrid, NoGridWhereTheWindowHasNoWidthOrNoRoundNumbers)
 {
     const double inf = std::numeric_limits<double>::infinity();
