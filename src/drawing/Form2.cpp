@@ -52,6 +52,7 @@ TForm2::TForm2(QWidget* parent)
     ClientScroll = new QScrollArea(this);
     ClientScroll->setObjectName("Form2Scroll");
     ClientScroll->setFrameShape(QFrame::NoFrame);
+    ClientScroll->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control as ever
     auto* client = new QWidget;
     client->setObjectName("Form2Client");
     client->setFixedSize(kClientWidth, kClientHeight);
