@@ -202,17 +202,29 @@ std::optional<std::pair<size_t, size_t>> FirstTouchingSides(std::span<const TVer
 {
     const size_t n = figure.size();
     const auto next = [&](size_t k) -> const TVertex& { return figure[k + 1 < n ? k + 1 : 0]; };
-    std::vector<size_t> sides;
-    for (size_t k = 0; k < n; ++k)
-        if (figure[k].X != next(k).X || figure[k].Y != next(k).Y) sides.push_back(k);
+    // Each side with its box: sides whose boxes are apart cannot meet, which
+    // settles nearly every pair of a large figure with two comparisons.
+    struct Side {
+        size_t K;
+        double MinX, MaxX, MinY, MaxY;
+    };
+    std::vector<Side> sides;
+    for (size_t k = 0; k < n; ++k) {
+        const TVertex& a = figure[k];
+        const TVertex& b = next(k);
+        if (a.X != b.X || a.Y != b.Y)
+            sides.push_back({k, std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y)});
+    }
     const size_t m = sides.size();
-    for (size_t i = 0; i < m; ++i)
+    for (size_t i = 0; i < m; ++i) {
+        const Side& p = sides[i];
         for (size_t j = i + 2; j < m; ++j) {
             if (i == 0 && j == m - 1) continue;  // the last side and the first meet at vertex 1
-            const size_t a = sides[i];
-            const size_t b = sides[j];
-            if (SegmentsMeet(figure[a], next(a), figure[b], next(b))) return std::pair{a, b};
+            const Side& q = sides[j];
+            if (q.MinX > p.MaxX || q.MaxX < p.MinX || q.MinY > p.MaxY || q.MaxY < p.MinY) continue;
+            if (SegmentsMeet(figure[p.K], next(p.K), figure[q.K], next(q.K))) return std::pair{p.K, q.K};
         }
+    }
     return std::nullopt;
 }
 
