@@ -8,6 +8,7 @@
 #include "platform/PictureFile.h"
 #include "platform/PicturePrint.h"
 #include "platform/SceneExport.h"
+#include "platform/SceneSvg.h"
 
 #include <QClipboard>
 #include <QDir>
