@@ -186,8 +186,12 @@ void Text(TSvgText& svg, const TScene::Op& op, const QFont& font)
         if (!AsText(c)) {
             if (!metrics) metrics.emplace(font);
             flush(i);
+            // From the font itself: a fallback font that Qt may have taken on
+            // for some other text would give a control character no box.
+            QFont own = font;
+            own.setStyleStrategy(QFont::StyleStrategy(own.styleStrategy() | QFont::NoFontMerging));
             QPainterPath outline;
-            outline.addText(op.baseline + QPointF(metrics->horizontalAdvance(text.left(i)), 0), font, text.mid(i, n));
+            outline.addText(op.baseline + QPointF(metrics->horizontalAdvance(text.left(i)), 0), own, text.mid(i, n));
             if (!outline.isEmpty()) {
                 svg << "<path d=\"";
                 svg.Path(outline) << "\"/>\n";

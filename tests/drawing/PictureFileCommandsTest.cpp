@@ -15,6 +15,10 @@
 #include <QXmlStreamReader>
 #include <QTimer>
 
+#include <cmath>
+#include <numbers>
+#include <random>
+
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -332,6 +336,41 @@ TEST_F(PictureFileCommandsTest, SvgOfTheTriangleDrawsItsSidesWhereTheBitmapHasTh
             }
         }
     EXPECT_GT(redPixels, 800);  // the three sides were there to compare
+}
+
+// From the 192nd vertex on the letters are control characters: the file and the
+// clipboard's SVG stay XML that a parser reads and another renderer draws.
+TEST_F(PictureFileCommandsTest, SvgOfLargeFiguresIsXmlThatRsvgDraws)
+{
+    std::mt19937 random(1000);
+    struct Case {
+        const char* name;
+        int32_t count;
+        bool regular;
+    };
+    for (const Case& c : {Case{"regular300", 300, true}, Case{"random1000", 1000, false}}) {
+        SCOPED_TRACE(c.name);
+        for (int32_t i = 1; i <= c.count; ++i) {
+            const double a = 2 * std::numbers::pi * (i - 1) / c.count;
+            Vertices[i].X = c.regular ? std::cos(a) : std::uniform_real_distribution<double>(-50, 50)(random);
+            Vertices[i].Y = c.regular ? std::sin(a) : std::uniform_real_distribution<double>(-50, 50)(random);
+        }
+        VertexCount = c.count;
+        ASSERT_EQ(Construct(), "");
+        Save(c.name, 4);
+        Form2->N5Click();
+        const QByteArray file = Contents(Path(QString(c.name) + ".svg"));
+        EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml"), file);
+        QXmlStreamReader xml(file);
+        int texts = 0;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") ++texts;
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+        EXPECT_GE(texts, 191);  // the letters up to the first control character at least
+        RunTool("rsvg-convert", {"-o", Path("rsvg.png"), Path(QString(c.name) + ".svg")});
+        EXPECT_EQ(QImage(Path("rsvg.png")).size(), QSize(500, 500)) << "rsvg-convert refused the file or did not run";
+        QFile::remove(Path("rsvg.png"));
+    }
 }
 
 TEST_F(PictureFileCommandsTest, CopyPutsThePictureOnTheClipboard)
