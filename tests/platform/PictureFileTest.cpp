@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -319,6 +320,35 @@ TEST(PictureFile, PngReadsBackExactly)
     EXPECT_EQ(DecodePng(png), image);
     EXPECT_EQ(ErrorOf([&] { DecodePng(png.left(png.size() / 2)); }), "PNG image is not valid");
     EXPECT_EQ(ErrorOf([&] { DecodePng("no png"); }), "PNG image is not valid");
+}
+
+// Whatever picture the program holds, it writes a file it reads again: a
+// photo's 8000 × 8000 as PNG and BMP, and the largest picture it takes.
+TEST(PictureFile, TheLargestPicturesAreWrittenAndReadBack)
+{
+    QTemporaryDir dir;
+    struct Case {
+        QSize size;
+        const char* extension;
+    };
+    const Case cases[] = {{{8000, 8000}, "png"}, {{8000, 8000}, "bmp"}, {{32767, 2048}, "png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()) + "." + c.extension);
+        ASSERT_LE(qint64(c.size.width()) * c.size.height(), kMaxPicturePixels);
+        // A drawing's kind of picture: white, with lines across it.
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int x = 0; x < image.width(); x += 97) image.setPixel(x, x % image.height(), qRgb(255, 0, 0));
+        TPicture picture;
+        picture.AssignBitmap(image);
+        const QString path = dir.filePath(QString("large.") + c.extension);
+        WriteFileReplacing(path, PictureFileData(picture, c.extension));
+        EXPECT_LE(QFileInfo(path).size(), kMaxPictureFileBytes);
+        TPicture read;
+        EXPECT_EQ(ErrorOf([&] { LoadPictureFile(read, path); }), "");
+        EXPECT_EQ(read.Image().size(), c.size);
+        EXPECT_TRUE(read.Image() == image);
+    }
 }
 
 TEST(PictureFile, TheExtensionChoosesTheDecoder)
