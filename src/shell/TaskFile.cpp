@@ -533,8 +533,11 @@ QString TaskTrimQuestion(const TTask& task, const TTaskFit& fit)
                        .arg(Grouped(kMaxTaskListLines));
     for (int k = 0; k < 3; ++k)
         if (fit.Dropped[k] > 0)
-            text += QString("\n— перших %1 з %2 рядків списку на сторінці «%3»;")
-                        .arg(Grouped(fit.Dropped[k]), Grouped(sizes[k]), QString::fromUtf8(pages[k]));
+            // "з 101 рядка", "з 5 рядків": after "з" the noun agrees with the last word of the number.
+            text += QString("\n— перших %1 з %2 %3 списку на сторінці «%4»;")
+                        .arg(Grouped(fit.Dropped[k]), Grouped(sizes[k]),
+                             sizes[k] % 10 == 1 && sizes[k] % 100 != 11 ? "рядка" : "рядків",
+                             QString::fromUtf8(pages[k]));
     text.chop(1);
     return text + ".\nУсе інше буде збережено. Зберегти завдання без цих рядків?";
 }

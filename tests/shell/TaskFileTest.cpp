@@ -385,7 +385,7 @@ TEST_F(TaskFileTest, TheLargestTaskTheProgramReachesIsSavedAndOpens)
     // lines of each, as much as fits.
     TTask huge = reached;
     const QString longLine(60, QChar(1));
-    huge.QuadrilateralList = QStringList(kMaxTaskListLines, longLine);
+    huge.QuadrilateralList = QStringList(kMaxTaskListLines + 1, longLine);
     huge.PolygonList = QStringList(kMaxTaskListLines, longLine);
     huge.RegularList = {"короткий", "список"};
     for (qsizetype i = 0; i < huge.PolygonList.size(); i += 1000) huge.PolygonList[i] = QString::number(i);
@@ -394,6 +394,10 @@ TEST_F(TaskFileTest, TheLargestTaskTheProgramReachesIsSavedAndOpens)
     EXPECT_GT(fit.Dropped[0], 0);
     EXPECT_GT(fit.Dropped[1], 0);
     EXPECT_EQ(fit.Task.PolygonList, huge.PolygonList.mid(fit.Dropped[1]));
+    const QString question = TaskTrimQuestion(huge, fit);
+    EXPECT_TRUE(question.contains(QString("з 100\u2009001 рядка списку на сторінці «Чотирикутни»;\n"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QString("з 100\u2009000 рядків списку на сторінці «N-кутник».\n"))) << question.toStdString();
+    EXPECT_FALSE(question.contains("Правильні"));
     const QByteArray data = TaskFileData(fit.Task);
     EXPECT_LE(data.size(), kMaxTaskFileBytes);
     EXPECT_GT(data.size(), kMaxTaskFileBytes - 1024);  // and no line more left out than needed
