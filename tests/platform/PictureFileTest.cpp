@@ -390,6 +390,13 @@ TEST(PictureFile, ReadingAFileReportsTheFileFirstOrTheExtension)
     QDir(dir.path()).mkdir("folder.bmp");
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(dir.filePath("folder.bmp")); }),
               "Cannot open file \"" + dir.filePath("folder.bmp").toStdString() + "\". Is a directory");
+    // Larger than any picture the program takes, even uncompressed: refused unread (the file is sparse).
+    QFile huge(dir.filePath("huge.bmp"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxPictureFileBytes + 1));
+    huge.close();
+    EXPECT_EQ(ErrorOf([&] { ReadPictureFile(huge.fileName()); }),
+              "Cannot open file \"" + huge.fileName().toStdString() + "\". Файл завеликий для малюнка (більше ніж 257 МБ)");
 }
 
 TEST(PictureFile, LoadingReplacesThePictureOnlyAfterACompleteRead)
