@@ -105,6 +105,7 @@ TTask CaptureTask(const TForm1& f, const TForm2& d)
     task.StaticWindow = d.CheckBox1->isChecked();
     task.Clearing = d.CheckBox2->isChecked();
     task.WholeNumbers = d.CheckBox3->isChecked();
+    task.Grid = d.CheckBoxGrid->isChecked();
     task.PenWidth = std::clamp(d.Drawing->FigurePenWidth, 1, 10);
     task.PenColor = d.Drawing->FigurePenColor & 0xFFFFFF;
     return task;
@@ -152,6 +153,7 @@ void ApplyTask(const TTask& task, TForm1& f, TForm2& d)
     d.CheckBox1->setChecked(task.StaticWindow);
     d.CheckBox2->setChecked(task.Clearing);
     d.CheckBox3->setChecked(task.WholeNumbers);
+    d.CheckBoxGrid->setChecked(task.Grid);
     d.UpDown1->SetPosition(task.PenWidth);
     d.Drawing->FigurePenWidth = task.PenWidth;
     d.Drawing->FigurePenColor = task.PenColor;

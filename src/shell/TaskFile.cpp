@@ -195,6 +195,9 @@ public:
         return value.toBool();
     }
 
+    // A flag that files of earlier versions of the program do not have.
+    bool Flag(const char* key, bool absent) const { return object_.contains(QLatin1String(key)) ? Flag(key) : absent; }
+
     // A whole number from lo to hi.
     int32_t Integer(const char* key, int32_t lo, int32_t hi, const QString& what) const
     {
@@ -350,6 +353,7 @@ TTask ReadTask(const QByteArray& data)
     task.StaticWindow = drawing.Flag("static");
     task.Clearing = drawing.Flag("clearing");
     task.WholeNumbers = drawing.Flag("wholeNumbers");
+    task.Grid = drawing.Flag("grid", false);
     task.PenWidth = drawing.Integer("penWidth", 1, 10, "товщина пера «drawing.penWidth»");
     task.PenColor = PenColor(drawing.Text("penColor"));
     return task;
@@ -383,7 +387,7 @@ bool SameTask(const TTask& a, const TTask& b)
            a.InscribedCircle == b.InscribedCircle && a.RegularList == b.RegularList &&
            a.VertexCount == b.VertexCount && a.EntryCursor == b.EntryCursor && a.WindowMin == b.WindowMin &&
            a.WindowMax == b.WindowMax && a.StaticWindow == b.StaticWindow && a.Clearing == b.Clearing &&
-           a.WholeNumbers == b.WholeNumbers && a.PenWidth == b.PenWidth && a.PenColor == b.PenColor;
+           a.WholeNumbers == b.WholeNumbers && a.Grid == b.Grid && a.PenWidth == b.PenWidth && a.PenColor == b.PenColor;
 }
 
 QByteArray TaskFileData(const TTask& task)
@@ -439,6 +443,7 @@ QByteArray TaskFileData(const TTask& task)
     w.Raw("static", Flag(task.StaticWindow));
     w.Raw("clearing", Flag(task.Clearing));
     w.Raw("wholeNumbers", Flag(task.WholeNumbers));
+    w.Raw("grid", Flag(task.Grid));
     w.Raw("penWidth", QByteArray::number(task.PenWidth));
     w.Raw("penColor", ColorText(task.PenColor));
     w.Close();

@@ -66,6 +66,7 @@ struct TTask {
     bool StaticWindow = false;
     bool Clearing = true;
     bool WholeNumbers = false;
+    bool Grid = false;  // absent from files written before the grid: off
     int32_t PenWidth = 1;
     uint32_t PenColor = 0x0000FF;  // 0x00BBGGRR
 };

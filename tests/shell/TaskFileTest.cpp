@@ -139,6 +139,7 @@ TEST_F(TaskFileTest, EveryFieldListFlagAndVertexComesBackAsSaved)
     d.CheckBox1->setChecked(true);
     d.CheckBox2->setChecked(false);
     d.CheckBox3->setChecked(true);
+    d.CheckBoxGrid->setChecked(true);
     d.UpDown1->SetPosition(7);
     Form2->Drawing->FigurePenWidth = 7;
     Form2->Drawing->FigurePenColor = 0x123456;
@@ -179,6 +180,7 @@ TEST_F(TaskFileTest, EveryFieldListFlagAndVertexComesBackAsSaved)
     EXPECT_TRUE(e.CheckBox1->isChecked());
     EXPECT_FALSE(e.CheckBox2->isChecked());
     EXPECT_TRUE(e.CheckBox3->isChecked());
+    EXPECT_TRUE(e.CheckBoxGrid->isChecked());
     EXPECT_EQ(e.Edit5->text(), "7");
     EXPECT_EQ(Form2->Drawing->FigurePenWidth, 7);
     EXPECT_EQ(Form2->Drawing->FigurePenColor, 0x123456u);
@@ -454,6 +456,7 @@ TEST_F(TaskFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing)
         {"pen colour by name", with("\"#ff0000\"", "\"red\""), "колір пера"},
         {"pen colour not hex", with("\"#ff0000\"", "\"#0x1234\""), "колір пера"},
         {"page out of range", with("\"page\": 2", "\"page\": 4"), "номер сторінки"},
+        {"grid as a number", with("\"grid\": false", "\"grid\": 1"), "«drawing.grid» має бути true або false"},
         {"too large", good + QByteArray(kMaxTaskFileBytes, ' '), "файл завеликий"},
     };
 
@@ -501,6 +504,25 @@ TEST_F(TaskFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing)
         EXPECT_TRUE(dialogs.Shown[0].Text.contains(QString::fromUtf8(u.reason))) << dialogs.Shown[0].Text.toStdString();
         EXPECT_TRUE(SameTask(CaptureTask(*Form1, *Form2), before));
     }
+}
+
+// Files written before the grid have no "grid": they open with it off.
+TEST_F(TaskFileTest, AFileWithoutTheGridOpensWithTheGridOff)
+{
+    TTask task;
+    task.Grid = true;
+    QByteArray data = TaskFileData(task);
+    ASSERT_TRUE(data.contains(",\n    \"grid\": true"));
+    const TTaskRead withGrid = ParseTask(data);
+    ASSERT_TRUE(withGrid.Task);
+    EXPECT_TRUE(withGrid.Task->Grid);
+
+    const TTaskRead old = ParseTask(data.replace(",\n    \"grid\": true", ""));
+    ASSERT_TRUE(old.Task) << old.Problem.toStdString();
+    EXPECT_FALSE(old.Task->Grid);
+    Form2->CheckBoxGrid->setChecked(true);
+    ApplyTask(*old.Task, *Form1, *Form2);
+    EXPECT_FALSE(Form2->CheckBoxGrid->isChecked());
 }
 
 TEST_F(TaskFileTest, TheFileIsReadableJsonWithItsFormatFirst)
