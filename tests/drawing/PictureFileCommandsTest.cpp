@@ -18,6 +18,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <sys/stat.h>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -250,12 +251,24 @@ TEST_F(PictureFileCommandsTest, AFailedLoadSaysWhyAndKeepsThePicture)
     platform::WriteFileReplacing(Path("damaged.bmp"), bmp.left(bmp.size() - 10));
     platform::WriteFileReplacing(Path("damaged.jpg"), platform::EncodeJpeg(Gradient(64, 64), 90).left(300));
     platform::WriteFileReplacing(Path("picture.gif"), "GIF89a");
+    // Files that never end or never begin: refused at once, by their kind
+    // (a FIFO waits for a writer; ctest's time limit catches a wait).
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("x.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", Path("zero.bmp")));
+    ASSERT_TRUE(QFile::link("/dev/urandom", Path("urandom.jpg")));
+    const auto notRegular = [this](const char* name, const char* what) {
+        return "Cannot open file \"" + Path(name).toStdString() + "\". Це не звичайний файл, а " + what +
+               "; програма читає лише звичайні файли";
+    };
     const QImage drawing = Surface();
     const std::pair<const char*, std::string> cases[] = {
         {"damaged.bmp", "Bitmap image is not valid"},
         {"damaged.jpg", "JPEG error #" + std::to_string(JWRN_JPEG_EOF)},
         {"missing.bmp", "Cannot open file \"" + Path("missing.bmp").toStdString() + "\". No such file or directory"},
         {"picture.gif", "Unknown picture file extension (.gif)"},
+        {"x.png", notRegular("x.png", "канал (FIFO)")},
+        {"zero.bmp", notRegular("zero.bmp", "пристрій")},
+        {"urandom.jpg", notRegular("urandom.jpg", "пристрій")},
     };
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);
@@ -302,9 +315,14 @@ TEST_F(PictureFileCommandsTest, PrintWritesTheTemporaryBitmapAndPrintsTheDrawing
     Form2->N4Click();
     EXPECT_EQ(platform::DecodeBmp(Contents(tempgraf)), platform::DecodeJpeg(jpeg));
 
-    // A printer that can't start says so.
-    dialogs.PrintToPdf = Path("no/such/folder/printed.pdf");
-    EXPECT_EQ(ErrorOf([] { Form2->N4Click(); }), "Printer selected is not valid");
+    // A PDF that can't be made is said as a file that can't be created, before
+    // anything is written; the printer is not to blame.
+    ASSERT_TRUE(QFile::remove(tempgraf));
+    const QString nowhere = Path("no/such/folder/printed.pdf");
+    dialogs.PrintToPdf = nowhere;
+    EXPECT_EQ(ErrorOf([] { Form2->N4Click(); }),
+              "Cannot create file \"" + nowhere.toStdString() + "\". No such file or directory");
+    EXPECT_FALSE(QFile::exists(tempgraf));
 }
 
 TEST_F(PictureFileCommandsTest, SvgOfTheTriangleDrawsItsSidesWhereTheBitmapHasThem)
