@@ -5,8 +5,8 @@
 #include "drawing/Form2.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBoundary.h"
+#include "platform/FileAccess.h"
 #include "platform/Memo.h"
-#include "platform/PictureFile.h"
 #include "platform/UpDown.h"
 #include "shell/Form1.h"
 #include "shell/VertexStore.h"
@@ -202,7 +202,18 @@ void TForm1::NSaveTaskClick()
         platform::Dialogs().SaveFile(this, kSaveTaskFilter, 1, SaveTaskFolder(), targetName);
     if (!choice) return;
     const QString path = TaskSaveName(choice->FileName);
-    platform::WriteFileReplacing(path, TaskFileData(CaptureTask(*this, *Form2)));
+    const TTask task = CaptureTask(*this, *Form2);
+    // A file the program would not open again is never written: what does not
+    // fit is named first, and the rest is kept only when the user agrees.
+    const TTaskFit fit = FitTask(task);
+    if (!fit.Whole() &&
+        platform::Dialogs().Question(this, "Зберегти завдання", TaskTrimQuestion(task, fit)) != platform::TAnswer::Yes)
+        return;
+    // Told as a refused open is: the file and the reason, in the same box.
+    if (const auto failure = platform::TryWriteFileReplacing(path, TaskFileData(fit.Task))) {
+        platform::Dialogs().MessageBox(this, "Помилка", TaskSaveProblem(path, platform::WriteFailureReason(*failure, path)));
+        return;
+    }
     TaskFolder = QFileInfo(path).absolutePath();
 }
 

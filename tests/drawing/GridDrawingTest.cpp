@@ -6,7 +6,7 @@
 #include "drawing/GridDrawing.h"
 #include "drawing/WorldMapping.h"
 #include "platform/Picture.h"
-#include "platform/SceneExport.h"
+#include "platform/SceneSvg.h"
 #include "platform/TextConversion.h"
 
 #include <QClipboard>
