@@ -7,7 +7,6 @@
 #include "drawing/Form2.h"
 #include "drawing/GridDrawing.h"
 #include "drawing/LatticeOverlay.h"
-#include "platform/Dialogs.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextConversion.h"
 #include "regular/RegularPolygon.h"
@@ -18,7 +17,6 @@
 #include <QLineEdit>
 #include <QString>
 
-#include <algorithm>
 
 namespace {
 
@@ -59,17 +57,9 @@ void ShowWorldWindow(TForm2& form2, const TWorldWindow& window)
 
 void TForm1::N8Click()
 {
-    // Half a typed figure would be drawn with what earlier figures left in the
-    // slots after it: say what is missing instead, before the check asks about it.
-    if (EntryUnfinished) {
+    // Before the check, which would otherwise ask about the stale slots.
+    if (RefuseUnfinishedEntry()) {
         FigureAccepted = false;
-        const int32_t typed = std::clamp(EntryCursor, 0, VertexCount);
-        platform::Dialogs().MessageBox(this, "Помилка",
-                                       QString("Фігуру введено не до кінця: введено %1 з %2 вершин. Щоб побудувати "
-                                               "її, додайте ще %3.")
-                                           .arg(typed)
-                                           .arg(VertexCount)
-                                           .arg(VertexCount - typed));
         return;
     }
     // The check has the last word; it has already spoken to the user.

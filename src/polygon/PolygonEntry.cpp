@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
@@ -27,6 +29,20 @@ bool TForm1::AcceptVertexCount(int32_t n)
         this, "Помилка",
         QString("Кількість вершин має бути від 0 до %1, а введено %2").arg(MaxVertices).arg(n));
     return false;
+}
+
+bool TForm1::RefuseUnfinishedEntry()
+{
+    // Only slots 1..EntryCursor hold this figure; the rest are what earlier figures left.
+    if (!EntryUnfinished) return false;
+    const int32_t typed = std::clamp(EntryCursor, 0, VertexCount);
+    platform::Dialogs().MessageBox(this, "Помилка",
+                                   QString("Фігуру введено не до кінця: введено %1 з %2 вершин. Щоб побудувати її, "
+                                           "додайте ще %3.")
+                                       .arg(typed)
+                                       .arg(VertexCount)
+                                       .arg(VertexCount - typed));
+    return true;
 }
 
 void TForm1::Button1Click()

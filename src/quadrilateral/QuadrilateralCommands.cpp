@@ -41,10 +41,20 @@ void TForm1::Button2Click()
     }
 }
 
-void TForm1::N13Click() { WriteStoredArea("Чотирикутник — Плоша", Edit14); }
+// A figure still being typed is neither measured nor checked, as it is not built:
+// its later slots belong to earlier figures.
+void TForm1::N13Click()
+{
+    if (RefuseUnfinishedEntry()) return;
+    WriteStoredArea("Чотирикутник — Плоша", Edit14);
+}
 
 void TForm1::N12Click()
 {
+    if (RefuseUnfinishedEntry()) {
+        FigureAccepted = false;
+        return;
+    }
     // The check may ask and, on No, reset the tabs; the verdict follows either way.
     ErrorClick();
     WriteStoredConvexity("Чотирикутник — Опуклість", Edit13);

@@ -5,6 +5,7 @@
 #include "platform/Memo.h"
 #include "platform/UpDown.h"
 #include "polygon/VertexText.h"
+#include "working/FormWorking.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -301,4 +302,62 @@ TEST_F(FormsTest, ConstructionOfAnUnfinishedEntrySaysWhatIsMissing)
     EXPECT_TRUE(dialogs.Shown.empty());
     EXPECT_TRUE(FigureAccepted);
     EXPECT_EQ(Form2->Drawing->Window.XMax, 7);
+}
+
+TEST_F(FormsTest, MeasuresOfAnUnfinishedEntryAreRefusedLikeItsConstruction)
+{
+    // A pentagon entered whole, then a new entry of five with one vertex so far:
+    // slots 2 to 5 still hold the pentagon.
+    Form1->Edit7->setText("5");
+    const std::pair<const char*, const char*> pentagon[] = {{"0", "0"}, {"4", "0"}, {"5", "3"}, {"2", "5"}, {"-1", "3"}};
+    for (const auto& [x, y] : pentagon) AddVertex(x, y);
+    Form1->Button3Click();
+    Form1->Edit7->setText("5");
+    AddVertex("7", "7");
+    const TVertex closing = Vertices[6];
+
+    struct Case {
+        const char* name;
+        void (TForm1::*handler)();
+        QLineEdit* field;
+    };
+    const Case cases[] = {
+        {"N-кутник — Площа", &TForm1::N9Click, Form1->Edit15},
+        {"N-кутник — Опуклість", &TForm1::N10Click, Form1->Edit10},
+        {"Чотирикутник — Плоша", &TForm1::N13Click, Form1->Edit14},
+        {"Чотирикутник — Опуклість", &TForm1::N12Click, Form1->Edit13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.field->setText("як було");
+        FigureAccepted = true;
+        dialogs.Shown.clear();
+        const size_t sections = FormWorking->Sections().size();
+        (Form1->*c.handler)();
+        // The construction's message, and nothing computed: no check, no field, no closing copy, no working.
+        ASSERT_EQ(dialogs.Shown.size(), 1u);
+        EXPECT_EQ(dialogs.Shown[0].Kind, "message");
+        EXPECT_EQ(dialogs.Shown[0].Caption, "Помилка");
+        EXPECT_EQ(dialogs.Shown[0].Text,
+                  "Фігуру введено не до кінця: введено 1 з 5 вершин. Щоб побудувати її, додайте ще 4.");
+        EXPECT_EQ(c.field->text(), "як було");
+        EXPECT_EQ(Vertices[6].X, closing.X);
+        EXPECT_EQ(Vertices[6].Y, closing.Y);
+        EXPECT_EQ(FormWorking->Sections().size(), sections);
+        EXPECT_EQ(VertexCount, 5);
+        EXPECT_EQ(EntryCursor, 1);
+        // Only the convexity of the quadrilateral runs the check, and it leaves the check's verdict as the
+        // construction does.
+        EXPECT_EQ(FigureAccepted, c.handler != &TForm1::N12Click);
+    }
+
+    // Once the entry is whole, the measures are of its own vertices.
+    for (const auto& [x, y] : {std::pair{"11", "7"}, {"11", "11"}, {"7", "11"}}) AddVertex(x, y);
+    Form1->N9Click();
+    EXPECT_EQ(Form1->Edit15->text(), "як було");  // not yet: four of five
+    AddVertex("7", "9");
+    dialogs.Shown.clear();
+    Form1->N9Click();
+    EXPECT_TRUE(dialogs.Shown.empty());
+    EXPECT_EQ(Form1->Edit15->text(), "16");
 }
