@@ -67,7 +67,20 @@ void DrawTriangleCircles(TCirclesWorking& w, int32_t width, int32_t height)
     }
     const auto [atP2, atP0] = IncentreLines(sorted, m.Alpha, m.Gamma);
     w.IncentreSought = true;
-    w.Incentre = DrawCircleAtIntersection(world, color, penWidth, m.InRadius, atP2, atP0);
+    w.IncentreBisectors = {atP2, atP0};
+    w.Incentre = LineIntersection(atP2, atP0);
+    const TWeightedIncentre byWeights = IncentreBySideWeights(input[0], input[1], input[2]);
+    if (w.Incentre && IsTheIncentre(*w.Incentre, byWeights)) {
+        DrawCircle(world, color, penWidth, {*w.Incentre, m.InRadius});
+        return;
+    }
+    // An upright bisector (an isosceles triangle with a level base, say), one
+    // upright but for rounding, or two slopes that came out equal: the
+    // coordinates give the centre of any triangle that is not flat, and the
+    // radius stays S / p.
+    w.WeightsSought = true;
+    w.ByWeights = byWeights;
+    if (byWeights.Centre) DrawCircle(world, color, penWidth, {*byWeights.Centre, m.InRadius});
 }
 
 }  // namespace

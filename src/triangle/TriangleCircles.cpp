@@ -155,6 +155,29 @@ TDeterminantCentre CircumcentreByDeterminant(TVertex a, TVertex b, TVertex c)
     return r;
 }
 
+TWeightedIncentre IncentreBySideWeights(TVertex a, TVertex b, TVertex c)
+{
+    TWeightedIncentre r;
+    r.OppositeA = PointDistance(b.X, b.Y, c.X, c.Y);
+    r.OppositeB = PointDistance(a.X, a.Y, c.X, c.Y);
+    r.OppositeC = PointDistance(a.X, a.Y, b.X, b.Y);
+    const Extended wa = r.OppositeA, wb = r.OppositeB, wc = r.OppositeC;
+    r.Sum = ToDouble(wa + wb + wc);
+    if (r.Sum == 0) return r;
+    const double x = ToDouble(Div(wa * a.X + wb * b.X + wc * c.X, r.Sum));
+    const double y = ToDouble(Div(wa * a.Y + wb * b.Y + wc * c.Y, r.Sum));
+    r.Centre = TVertex{x, y};
+    return r;
+}
+
+bool IsTheIncentre(TVertex crossing, const TWeightedIncentre& byWeights)
+{
+    if (!byWeights.Centre) return false;
+    const Extended dx = Extended(crossing.X) - byWeights.Centre->X;
+    const Extended dy = Extended(crossing.Y) - byWeights.Centre->Y;
+    return platform::Sqrt(dx * dx + dy * dy) <= Extended(byWeights.Sum) * 1e-9L;
+}
+
 void DrawCircle(const TWorldCanvas& world, platform::TColor penColor, int32_t penWidth, const TCircle& circle)
 {
     platform::TCanvas& canvas = world.Canvas;

@@ -66,6 +66,11 @@ struct TCirclesWorking {
     double DeterminantRadius = 0;
     // The crossing of the bisectors of the angles at P2 and P0, once sought.
     bool IncentreSought = false;
+    std::pair<TLine, TLine> IncentreBisectors{};
     std::optional<TVertex> Incentre;
+    // The centre of the inscribed circle from the coordinates, once sought:
+    // where the bisectors gave no crossing.
+    bool WeightsSought = false;
+    std::optional<TWeightedIncentre> ByWeights;
 };
 TWorkingSection CirclesWorking(const TCirclesWorking& w);

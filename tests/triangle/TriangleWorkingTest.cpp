@@ -119,6 +119,51 @@ TEST_F(TriangleTest, AnUprightFirstSideGetsItsCentreFromTheCoordinates)
     EXPECT_TRUE(s.Failure.empty());
 }
 
+TEST_F(TriangleTest, AnUprightBisectorGetsTheIncentreFromTheCoordinates)
+{
+    struct Case {
+        std::array<int, 6> xy;
+        void (TForm1::*handler)();
+        const char* why;
+        std::vector<std::string> steps;
+        std::vector<TWorkingResult> results;
+    };
+    const Case cases[] = {
+        {{0, 0, 6, 0, 3, 4}, &TForm1::N21Click, "Бісектриса кута при P₂ вертикальна",
+         {"BC = 5, AC = 5, AB = 6, BC + AC + AB = 16", "x = (5·0 + 5·6 + 6·3) / 16 = 3",
+          "y = (5·0 + 5·0 + 6·4) / 16 = 1,5", "O₁(3; 1,5)"},
+         {{"R", "3,12"}, {"r", "1,5"}}},
+        // Negative coordinates take the minus sign.
+        {{-5, -2, 1, -2, -2, 2}, &TForm1::N23Click, "Бісектриса кута при P₂ вертикальна",
+         {"x = (5·(−5) + 5·1 + 6·(−2)) / 16 = −2", "y = (5·(−2) + 5·(−2) + 6·2) / 16 = −0,5", "O₁(−2; −0,5)"},
+         {{"R", "3,12"}, {"r", "1,5"}}},
+        {{2, 0, 0, 3, 4, 3}, &TForm1::N21Click, "Бісектриса кута при P₀ вертикальна",
+         {"BC = 4, AC ≈ 3,61, AB ≈ 3,61, BC + AC + AB ≈ 11,21", "x = (4·2 + 3,61·0 + 3,61·4) / 11,21 ≈ 2",
+          "y = (4·0 + 3,61·3 + 3,61·3) / 11,21 ≈ 1,93", "O₁(2; 1,93)"},
+         {{"R", "2,17"}, {"r", "1,07"}}},
+        // The slopes give a crossing, but below the base: it is not the centre.
+        {{0, 0, 4, 0, 2, 3}, &TForm1::N21Click,
+         "Бісектриса кута при P₂ майже вертикальна: через округлення її кутовий коефіцієнт вийшов величезним, "
+         "і перетин за кутовими коефіцієнтами (2; −0,61) не є центром вписаного кола",
+         {"BC ≈ 3,61, AC ≈ 3,61, AB = 4, BC + AC + AB ≈ 11,21", "y = (3,61·0 + 3,61·0 + 4·3) / 11,21 ≈ 1,07",
+          "O₁(2; 1,07)"},
+         {{"R", "2,17"}, {"r", "1,07"}}},
+    };
+    for (const Case& c : cases) {
+        Type(c.xy[0], c.xy[1], c.xy[2], c.xy[3], c.xy[4], c.xy[5]);
+        ASSERT_EQ(Run(c.handler), "");
+        const TWorkingSection& s = Last();
+        SCOPED_TRACE(Steps(s));
+        EXPECT_TRUE(HasStepContaining(s, c.why));
+        EXPECT_TRUE(HasStepContaining(s, "; центр шукаємо інакше — з координат вершин"));
+        EXPECT_TRUE(HasStepContaining(s, "x = (BC·x₁ + AC·x₂ + AB·x₃) / (BC + AC + AB)"));
+        for (const std::string& step : c.steps) EXPECT_TRUE(HasStep(s, step)) << step;
+        EXPECT_FALSE(HasStepContaining(s, "не намальовано"));
+        EXPECT_EQ(s.Results, c.results);
+        EXPECT_TRUE(s.Failure.empty());
+    }
+}
+
 TEST_F(TriangleTest, WorkingResultsAreTheFieldsTexts)
 {
     const std::array<int, 6> triangles[] = {
