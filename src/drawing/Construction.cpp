@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QString>
 
-
 namespace {
 
 double FieldNumber(const QLineEdit* edit) { return platform::StrToFloat(edit->text().toStdString()); }

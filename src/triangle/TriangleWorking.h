@@ -69,7 +69,7 @@ struct TCirclesWorking {
     std::pair<TLine, TLine> IncentreBisectors{};
     std::optional<TVertex> Incentre;
     // The centre of the inscribed circle from the coordinates, once sought:
-    // where the bisectors gave no crossing.
+    // where the bisectors gave no crossing, or one that is not the centre.
     bool WeightsSought = false;
     std::optional<TWeightedIncentre> ByWeights;
 };
