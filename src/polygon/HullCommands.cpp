@@ -66,6 +66,7 @@ void BuildHull(TForm1& form, const std::vector<TVertex>& points, const std::vect
 
 void TForm1::N20Click()
 {
+    if (RefuseUnfinishedEntry()) return;
     const std::vector<TVertex> points = FigurePoints();
     TWorkingSection section = HullSection("N-кутник — Побудова опуклої оболонки (Авт.)", points);
     std::vector<TVertex> hull;
@@ -86,6 +87,7 @@ void TForm1::N20Click()
 
 void TForm1::N24Click()
 {
+    if (RefuseUnfinishedEntry()) return;
     const std::vector<TVertex> points = FigurePoints();
     TWorkingSection section = HullSection("N-кутник — Побудова опуклої оболонки (Джарвіса)", points);
     std::vector<TVertex> hull;

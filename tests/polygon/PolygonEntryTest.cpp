@@ -326,6 +326,9 @@ TEST_F(FormsTest, MeasuresOfAnUnfinishedEntryAreRefusedLikeItsConstruction)
         {"N-кутник — Опуклість", &TForm1::N10Click, Form1->Edit10},
         {"Чотирикутник — Плоша", &TForm1::N13Click, Form1->Edit14},
         {"Чотирикутник — Опуклість", &TForm1::N12Click, Form1->Edit13},
+        // The hulls would wrap the pentagon's leftover points.
+        {"N-кутник — Побудова опуклої оболонки (Авт.)", &TForm1::N20Click, Form1->Edit15},
+        {"N-кутник — Побудова опуклої оболонки (Джарвіса)", &TForm1::N24Click, Form1->Edit15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
