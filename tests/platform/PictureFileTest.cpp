@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -11,8 +12,10 @@
 #include <cstdio>
 #include <jpeglib.h>
 #include <jerror.h>
-#include <sys/resource.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 using namespace platform;
 
@@ -410,8 +413,9 @@ TEST(PictureFile, WritingReplacesAFileOnlyWhenTheWholeWriteSucceeded)
     file.close();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"picture.bmp"});  // no temporary left
 
+#ifndef _WIN32
     // A write that fails half way (here the file size limit, which binds root too)
-    // leaves the old file as it was.
+    // leaves the old file as it was. Windows has no such limit to set.
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     auto* previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -425,7 +429,31 @@ TEST(PictureFile, WritingReplacesAFileOnlyWhenTheWholeWriteSucceeded)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "new");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"picture.bmp"});
+#endif
 
     const QString nowhere = dir.filePath("no/such/folder/picture.bmp");
-    EXPECT_EQ(ErrorOf([&] { WriteFileReplacing(nowhere, "x"); }).rfind("Cannot create file \"" + nowhere.toStdString() + "\". ", 0), 0u);
+    EXPECT_EQ(ErrorOf([&] { WriteFileReplacing(nowhere, "x"); }).rfind("Cannot create file \"" + QDir::toNativeSeparators(nowhere).toStdString() + "\". ", 0), 0u);
+}
+
+// Pupils name their folders and files in Ukrainian; on Windows the names must
+// reach the system as they are, not through a narrow code page.
+TEST(PictureFile, CyrillicFolderAndFileNamesAreWrittenAndReadBack)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QString::fromUtf8("Малюнки учня ґєії"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    TPicture picture;
+    picture.AssignBitmap(Pattern(9, 5));
+    for (const char* name : {"трикутник.bmp", "Трикутник АВС.jpg", "коло.png"}) {
+        const QString path = QDir(folder).filePath(QString::fromUtf8(name));
+        const QString extension = QFileInfo(path).suffix();
+        WriteFileReplacing(path, PictureFileData(picture, extension));
+        EXPECT_TRUE(QFileInfo::exists(path)) << name;
+        const TPictureData read = ReadPictureFile(path);
+        EXPECT_EQ(read.Image.size(), QSize(9, 5)) << name;
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+    const QString missing = QDir(folder).filePath(QString::fromUtf8("немає.bmp"));
+    EXPECT_NE(ErrorOf([&] { ReadPictureFile(missing); }).find(QDir::toNativeSeparators(missing).toStdString()),
+              std::string::npos);
 }
