@@ -11,7 +11,7 @@
 #include "drawing/FigureDrawing.h"
 #include "drawing/WorldMapping.h"
 #include "platform/Picture.h"
-#include "platform/SceneExport.h"
+#include "platform/SceneSvg.h"
 #include "regular/RegularPolygon.h"
 
 #include "WindowsBench.h"

@@ -1,6 +1,7 @@
 // The task reader: any bytes end in a task or in a reason, never in anything
 // else; a task it accepts is within the program's bounds, and written again it
-// reads back as the very same task, byte for byte on a second writing.
+// reads back as the very same task, byte for byte on a second writing; and what
+// a save would write of it fits the reader's bounds.
 #include <QByteArray>
 #include <QString>
 
@@ -37,5 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Require(again.Task.has_value(), "a written task is refused", input);
     Require(SameTask(*again.Task, task), "a written task reads back different", input);
     Require(TaskFileData(*again.Task) == written, "writing is not stable", input);
+
+    const TTaskFit fit = FitTask(task);
+    Require(fit.Whole() == SameTask(fit.Task, task), "a fit that leaves lines out says nothing of it", input);
+    Require(TaskFileData(fit.Task).size() <= kMaxTaskFileBytes, "a fit beyond the bound", input);
     return 0;
 }

@@ -18,7 +18,7 @@ seconds=${1:-60}
 [ $# -gt 0 ] && shift
 # Every target, in the order they run. picture_load's seeds are written by
 # fuzz/PictureSeeds.cpp (see fuzz/CMakeLists.txt).
-TARGETS="str_to_int str_to_float coordinate_text number_display picture_load task_read"
+TARGETS="str_to_int str_to_float coordinate_text number_display picture_load svg_write task_read"
 [ $# -gt 0 ] && TARGETS="$*"
 
 build=$ORTALIS_ROOT/build-fuzz
@@ -40,6 +40,7 @@ for target in $TARGETS; do
     log=$build/logs/$target-${seconds}s.log
     printf 'fuzz %-16s %ss ... ' "$target" "$seconds"
     if ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS=suppressions="$ORTALIS_ROOT/tests/lsan.supp" \
         "$build/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
             -print_final_stats=1 "${dict[@]}" -artifact_prefix="$build/artifacts/$target/" \
             "$build/corpus/$target" "$seeds" >"$log" 2>&1; then

@@ -115,6 +115,23 @@ menu 1 3                       # Трикутник > Вписане коло (d
 shot Побудова triangle-circles.png
 stop
 
+# A triangle of about ±50 on the grid: "Сітка" ticked in the drawing window,
+# then "Перебудувати".
+start
+click 81 31                    # page "Трикутник"
+click 106 90                   # field x1
+fill -50 -40 45 -10 -20 50
+menu 1 0                       # Трикутник > Побудова
+drawing=$(timeout 5 xdotool search --sync --onlyvisible --name '^Побудова$' | head -1)
+if [ -n "$drawing" ]; then
+    xdotool mousemove --window "$drawing" 20 352 click 1     # "Сітка", below the menu bar
+    sleep 0.3
+    xdotool mousemove --window "$drawing" 40 154 click 1     # "Перебудувати"
+    sleep 1
+fi
+shot Побудова grid.png
+stop
+
 # "N-кутник": forty random points and their convex hull.
 start
 click 86 84                    # field "Кількість вершин"

@@ -1,11 +1,13 @@
 #include "appearance/SkinFile.h"
 
-#include <QFile>
+#include "platform/FileAccess.h"
+
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <map>
 
 namespace {
@@ -200,12 +202,16 @@ TSkinParseResult ParseSkin(const QString& source)
 
 TSkinParseResult LoadSkinFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists()) return {std::nullopt, QString("no file \"%1\"").arg(path)};
-    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, QString("\"%1\" can't be read").arg(path)};
-    if (file.size() > MaxSkinFileSize) return {std::nullopt, QString("\"%1\" is too large for a skin").arg(path)};
-    const QByteArray data = file.readAll();
-    TSkinParseResult result = ParseSkin(QString::fromUtf8(data));
+    // Only a regular file: a FIFO of the skin's name would keep the start waiting.
+    const platform::TFileRead file = platform::ReadRegularFile(path, MaxSkinFileSize);
+    if (file.Failure) {
+        using K = platform::TFileFailure::TKind;
+        if (file.Failure->Kind == K::System && file.Failure->Errno == ENOENT)
+            return {std::nullopt, QString("no file \"%1\"").arg(path)};
+        if (file.Failure->Kind == K::TooLarge) return {std::nullopt, QString("\"%1\" is too large for a skin").arg(path)};
+        return {std::nullopt, QString("\"%1\" can't be read").arg(path)};
+    }
+    TSkinParseResult result = ParseSkin(QString::fromUtf8(file.Data));
     if (!result.Value) result.Error = path + ", " + result.Error;
     return result;
 }

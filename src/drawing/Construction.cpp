@@ -5,6 +5,7 @@
 #include "drawing/Drawing.h"
 #include "drawing/FigureDrawing.h"
 #include "drawing/Form2.h"
+#include "drawing/GridDrawing.h"
 #include "drawing/LatticeOverlay.h"
 #include "platform/NumberFormat.h"
 #include "platform/TextConversion.h"
@@ -62,6 +63,7 @@ void TForm1::N8Click()
     TDrawing& drawing = *form2.Drawing;
     const bool blank = form2.CheckBox2->isChecked();
     const bool fixedWindow = form2.CheckBox1->isChecked();
+    const bool grid = form2.CheckBoxGrid->isChecked();
     const bool circumscribedCircle = CheckBox1->isChecked();
     const bool inscribedCircle = CheckBox2->isChecked();
     const int32_t n = ClampedVertexCount(VertexCount);
@@ -78,14 +80,19 @@ void TForm1::N8Click()
     if (fixedWindow) UseTypedWindow(drawing.Window, form2);
     ShowWorldWindow(form2, drawing.Window);
 
-    // The regular polygon's circles, for whatever figure is built; the side is
-    // read afresh for each.
+    // The grid under everything else; its numbers take the place of the axes'
+    // ticks at 1 and -1, which run together on a wide window.
     const TWorldCanvas world = drawing.World();
+    if (grid) DrawGrid(world);
+
+    // The regular polygon's circles, for whatever figure is built; the side is
+    // read afresh for each. Over the grid they are outlines, so it shows through.
+    if (grid) world.Canvas.Brush.Style = platform::TBrushStyle::Clear;
     const auto side = [this] { return FieldNumber(Edit20); };
     if (circumscribedCircle) DrawOriginCircle(world, RegularPolygonRadius(TRegularCircle::Circumscribed, n, side));
     if (inscribedCircle) DrawOriginCircle(world, RegularPolygonRadius(TRegularCircle::Inscribed, n, side));
 
-    DrawAxes(world);
+    DrawAxes(world, !grid);
     WriteClosingCopies(n);
     DrawOutline(world, figure, drawing.FigurePenColor, drawing.FigurePenWidth);
     DrawVertexLetters(world, figure);

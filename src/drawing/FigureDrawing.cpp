@@ -17,7 +17,7 @@ int32_t Add(int32_t a, int32_t b)
 
 }  // namespace
 
-void DrawAxes(const TWorldCanvas& world)
+void DrawAxes(const TWorldCanvas& world, bool unitTicks)
 {
     using namespace platform;
     TCanvas& canvas = world.Canvas;
@@ -57,6 +57,8 @@ void DrawAxes(const TWorldCanvas& world)
     canvas.FloodFill(Add(xRight, -4), Add(y0, -1), clBlack);
     canvas.Brush.Color = clWhite;
     canvas.TextOut(Add(xRight, -10), Add(y0, 5), "X");
+
+    if (!unitTicks) return;
 
     // Ticks at 1 and -1 on both axes.
     const int32_t x1 = world.X(1);

@@ -11,8 +11,9 @@
 
 // The axes of the canvas's world window: each from one edge of the window to the
 // other with an arrowhead filled black and its caption, and the ticks at 1 and -1
-// with theirs. Black one-pixel pen, white brush afterwards.
-void DrawAxes(const TWorldCanvas& world);
+// with theirs unless the grid numbers the axes instead. Black one-pixel pen,
+// white brush afterwards.
+void DrawAxes(const TWorldCanvas& world, bool unitTicks = true);
 
 // The closed outline through the figure's vertices in the given pen: from the
 // first vertex to each in turn and back to the first. Nothing for no vertices.

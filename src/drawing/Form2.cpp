@@ -8,6 +8,7 @@
 #include "platform/ErrorBoundary.h"
 #include "platform/FormCanvas.h"
 #include "platform/Image.h"
+#include "platform/OuterGeometry.h"
 #include "platform/Shape.h"
 #include "platform/TextConversion.h"
 #include "platform/UpDown.h"
@@ -17,11 +18,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,16 +47,57 @@ TForm2::TForm2(QWidget* parent)
     setWindowTitle("Побудова");
     setFont(platform::WindowFont());
 
-    auto* client = new QWidget(this);
+    // The client area keeps its size; on a screen too small for the window (a
+    // small screen at a high scaling) the window shrinks and the area scrolls.
+    ClientScroll = new QScrollArea(this);
+    ClientScroll->setObjectName("Form2Scroll");
+    ClientScroll->setFrameShape(QFrame::NoFrame);
+    ClientScroll->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control as ever
+    auto* client = new QWidget;
     client->setObjectName("Form2Client");
-    setCentralWidget(client);
+    client->setFixedSize(kClientWidth, kClientHeight);
     BuildControls(client);
+    ClientScroll->setWidget(client);
+    setCentralWidget(ClientScroll);
     BuildMenu();
     ConnectHandlers();
 
     // A single, fixed border: the client area keeps its size below the menu bar.
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     move(180, 90);
+}
+
+void TForm2::FitToScreen()
+{
+    const QSize natural(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    const QRect area = platform::AvailableScreenArea(*this);
+    const QMargins frame = platform::FrameMargins(*this);
+    const QSize room = area.size().shrunkBy(frame);
+    QSize size = natural.boundedTo(room);
+    // A scroll bar in one direction takes room from the other: give it back
+    // where the screen has it, so that one bar does not bring the second.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ClientScroll);
+    if (size.height() < natural.height()) size.setWidth(std::min(natural.width() + bar, room.width()));
+    if (size.width() < natural.width()) size.setHeight(std::min(natural.height() + bar, room.height()));
+    size = size.expandedTo(QSize(160, 120));
+    setFixedSize(size);
+
+    // The whole frame on the screen: moved left or up only as far as it must.
+    const QSize outer = size.grownBy(frame);
+    QPoint place = pos();
+    place.setX(std::max(area.left(), std::min(place.x(), area.left() + area.width() - outer.width())));
+    place.setY(std::max(area.top(), std::min(place.y(), area.top() + area.height() - outer.height())));
+    if (place != pos()) move(place);
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    // Shown by the program, not given back by the window manager, which has
+    // placed it already.
+    if (!event->spontaneous()) FitToScreen();
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &TForm2::FitToScreen, Qt::UniqueConnection);
+    QMainWindow::showEvent(event);
 }
 
 TForm2::~TForm2() = default;
@@ -81,6 +130,7 @@ void TForm2::BuildControls(QWidget* client)
     Edit4 = MakeEdit(client, "Edit4", "20", 24, 240, 57);
     CheckBox1 = MakeCheckBox(client, "CheckBox1", "статичний", 0, 272, false);
     CheckBox2 = MakeCheckBox(client, "CheckBox2", "очищення", 0, 296, true);
+    CheckBoxGrid = MakeCheckBox(client, "CheckBoxGrid", "Сітка", 0, 320, false);
 
     LabelFor(Label1, Edit1);
     LabelFor(Label2, Edit2);
@@ -88,7 +138,9 @@ void TForm2::BuildControls(QWidget* client)
     LabelFor(Label3, Edit3);
     LabelFor(Label4, Edit4);
     // Down the column beside the picture; Up and Down in "Товщина" step the pen.
-    SetTabOrder({Edit1, Edit2, CheckBox3, Button1, Button2, Button3, Edit5, Edit3, Edit4, CheckBox1, CheckBox2});
+    SetTabOrder({Edit1, Edit2, CheckBox3, Button1, Button2, Button3, Edit5, Edit3, Edit4, CheckBox1, CheckBox2, CheckBoxGrid});
+    // A field takes Ctrl+C for itself even with nothing selected in it.
+    for (QLineEdit* field : {Edit1, Edit2, Edit5, Edit3, Edit4}) field->installEventFilter(this);
 
     static const char* const names[] = {"Shape1", "Shape2", "Shape3", "Shape4",
                                         "Shape5", "Shape6", "Shape7", "Shape8"};
@@ -168,6 +220,8 @@ void TForm2::ShowHandles()
 
 void TForm2::ShowInFront()
 {
+    // A minimised window would stay on the task bar, the new drawing unseen.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     setVisible(true);
     raise();
     activateWindow();
@@ -201,6 +255,19 @@ void TForm2::FormClose()
 {
     hide();
     Form1->Button3Click();
+}
+
+bool TForm2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && !field->hasSelectedText()) {
+            // Nothing of the field's to copy: the shortcut copies the picture.
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm2::closeEvent(QCloseEvent* event)

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class TDrawing;
 class TLatticeOverlay;
 
@@ -31,6 +32,8 @@ public:
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
+    // Holds the client area: it scrolls only where the screen is too small for it.
+    QScrollArea* ClientScroll = nullptr;
     platform::TImage* Image1 = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -49,6 +52,8 @@ public:
     QLineEdit* Edit4 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
+    // "Сітка": the construction draws a numbered grid under the figure.
+    QCheckBox* CheckBoxGrid = nullptr;
     platform::TShape* Shape1 = nullptr;
     platform::TShape* Shape2 = nullptr;
     platform::TShape* Shape3 = nullptr;
@@ -103,8 +108,13 @@ public:
     void FrameMouseUp(TFrameControl control, Qt::MouseButton button, int x, int y);
 
     // Shows the window in front of the others and gives it the focus, also when
-    // it is already visible behind the main window.
+    // it is already visible behind the main window or minimised.
     void ShowInFront();
+
+    // Makes the window fit the screen it is on: as large as its layout where
+    // the screen has room, smaller with the client area scrolling where not,
+    // and moved only as far as the frame needs to lie on the screen.
+    void FitToScreen();
 
     // The eight handles, in order Shape1..Shape8.
     std::array<platform::TShape*, 8> Handles() const;
@@ -114,7 +124,9 @@ public:
     void ShowHandles();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -4,10 +4,12 @@
 #include "drawing/Form2.h"
 #include "drawing/LatticeOverlay.h"
 #include "platform/Dialogs.h"
+#include "platform/FileAccess.h"
 #include "platform/Image.h"
 #include "platform/PictureFile.h"
 #include "platform/PicturePrint.h"
 #include "platform/SceneExport.h"
+#include "platform/SceneSvg.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -89,6 +91,13 @@ void TForm2::N4Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::Dialogs().Print(this, printer)) return;
+    // Printing into a file: a file that cannot be made is said as a save says
+    // it, before anything is written, not blamed on the printer.
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QString pdf = printer.outputFileName();
+        const platform::TFileFailure failure = platform::DiagnoseWriteFailure(pdf, 0);
+        if (failure.Errno != 0) platform::RaiseCannotCreate(pdf, failure.SystemText);
+    }
     // Every print leaves the picture's real BMP data in the print file, whatever it holds.
     const QByteArray data = platform::PictureFileData(Image1->Picture(), "bmp");
     if (data.isEmpty()) return;

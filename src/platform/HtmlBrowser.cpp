@@ -1,14 +1,17 @@
 #include "platform/HtmlBrowser.h"
 
 #include "platform/Errors.h"
+#include "platform/FileAccess.h"
 
-#include <QFile>
 #include <QTextDocument>
 #include <QUrl>
 
 namespace platform {
 
 namespace {
+
+// The help page is a few hundred kilobytes; a file far larger is no page of ours.
+constexpr qint64 kMaxPageBytes = 64 * 1024 * 1024;
 
 [[noreturn]] void RaiseRefused(const QString& url, const char* reason)
 {
@@ -57,11 +60,10 @@ void THtmlBrowser::Navigate(const QString& url)
 QVariant THtmlBrowser::loadResource(int type, const QUrl& name)
 {
     if (type != QTextDocument::HtmlResource || !name.isLocalFile()) return QTextBrowser::loadResource(type, name);
-    QFile file(name.toLocalFile());
-    QByteArray data;
-    if (file.open(QIODevice::ReadOnly)) data = file.readAll();
-    if (file.error() != QFile::NoError || data.isEmpty()) return MissingPageHtml(name.toLocalFile());
-    return data;
+    // Only a regular file, and no page larger than any help page could be.
+    const TFileRead file = ReadRegularFile(name.toLocalFile(), kMaxPageBytes);
+    if (file.Failure || file.Data.isEmpty()) return MissingPageHtml(name.toLocalFile());
+    return file.Data;
 }
 
 }  // namespace platform

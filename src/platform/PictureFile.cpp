@@ -3,11 +3,9 @@
 #include "platform/Errors.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <bit>
 #include <csetjmp>
@@ -27,8 +25,8 @@ namespace {
 
 // Larger pictures are refused as damaged: a few header bytes must not be able
 // to ask for gigabytes.
-constexpr int64_t kMaxSide = 32767;
-constexpr int64_t kMaxPixels = int64_t(1) << 26;
+constexpr int64_t kMaxSide = kMaxPictureSide;
+constexpr int64_t kMaxPixels = kMaxPicturePixels;
 
 bool SizeAcceptable(int64_t width, int64_t height)
 {
@@ -360,11 +358,22 @@ bool DecompressJpeg(const QByteArray& data, JpegErrors& errors, QImage& image, s
     throw PlatformError("Unknown picture file extension (." + extension.toStdString() + ")");
 }
 
-QString FullPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
-
 std::string Quoted(const char* before, const QString& path, const QString& reason)
 {
-    return std::string(before) + " \"" + FullPath(path).toStdString() + "\". " + reason.toStdString();
+    return std::string(before) + " \"" + ShownPath(path).toStdString() + "\". " + reason.toStdString();
+}
+
+// The system's own words where it refused; where it did not (a FIFO, a device,
+// a file beyond any picture's size) the program's, in the same place.
+QString OpenFailureReason(const TFileFailure& failure)
+{
+    using K = TFileFailure::TKind;
+    if (failure.Kind == K::System || failure.Kind == K::Directory) return failure.SystemText;
+    QString reason = failure.Kind == K::TooLarge
+                         ? QString("файл завеликий для малюнка (більше ніж %1 МБ)").arg(kMaxPictureFileBytes >> 20)
+                         : ReadFailureReason(failure);
+    reason[0] = reason[0].toUpper();
+    return reason;
 }
 
 }  // namespace
@@ -451,9 +460,19 @@ QByteArray EncodePng(const QImage& image)
 
 QImage DecodePng(const QByteArray& data)
 {
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    // The header's size first: a few bytes must not be able to ask for gigabytes.
+    const QSize size = reader.size();
+    if (size.isValid() && !SizeAcceptable(size.width(), size.height())) throw PlatformError(kPngNotValid);
+    // Qt's own cap on one decoded picture (128 MB by default) is below the
+    // largest picture the program takes, which the program writes too: the cap
+    // is the largest such picture at 8 bytes a pixel (a 16-bit PNG).
+    QImageReader::setAllocationLimit(int((kMaxPixels * 8) >> 20));
     QImage image;
-    if (!image.loadFromData(data, "PNG") || !SizeAcceptable(image.width(), image.height()))
-        throw PlatformError(kPngNotValid);
+    if (!reader.read(&image) || !SizeAcceptable(image.width(), image.height())) throw PlatformError(kPngNotValid);
     return AsRgb32(image);
 }
 
@@ -472,13 +491,9 @@ TPictureData ReadPictureFile(const QString& path)
     const QString extension = QFileInfo(path).suffix();
     const QString ext = extension.toLower();
     if (ext != "bmp" && ext != "png" && ext != "jpg" && ext != "jpeg") RaiseUnknownExtension(extension);
-    QFile file(path);
-    if (QFileInfo(path).isDir()) throw PlatformError(Quoted("Cannot open file", path, "Is a directory"));
-    if (!file.open(QIODevice::ReadOnly)) throw PlatformError(Quoted("Cannot open file", path, file.errorString()));
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw PlatformError(Quoted("Cannot open file", path, file.errorString()));
-    return DecodePicture(data, extension);
+    TFileRead read = ReadRegularFile(path, kMaxPictureFileBytes);
+    if (read.Failure) throw PlatformError(Quoted("Cannot open file", path, OpenFailureReason(*read.Failure)));
+    return DecodePicture(read.Data, extension);
 }
 
 void LoadPictureFile(TPicture& picture, const QString& path)
@@ -500,17 +515,6 @@ QByteArray PictureFileData(const TPicture& picture, const QString& extension)
     }
     if (ext == "png") return EncodePng(picture.Image());
     return EncodeBmp(picture.Image());
-}
-
-void WriteFileReplacing(const QString& path, const QByteArray& data)
-{
-    QSaveFile file(path);
-    // Unbuffered: a buffered write that fails only when the file is closed would
-    // go unnoticed by the commit, which would then replace the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw PlatformError(Quoted("Cannot create file", path, file.errorString()));
-    if (file.write(data) != data.size() || !file.commit())
-        throw PlatformError(Quoted("Cannot create file", path, file.errorString()));
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // Picture files: BMP (our own reader and writer), JPEG (libjpeg), PNG (Qt), the
 // choice of decoder by extension, and writing a file so that a failure never
 // destroys the file it was meant to replace.
+#include "platform/FileAccess.h"
 #include "platform/Picture.h"
 
 #include <QByteArray>
@@ -12,6 +13,14 @@ namespace platform {
 
 inline constexpr const char* kBitmapNotValid = "Bitmap image is not valid";
 inline constexpr const char* kPngNotValid = "PNG image is not valid";
+
+// Larger pictures are refused as damaged.
+inline constexpr qint64 kMaxPictureSide = 32767;
+inline constexpr qint64 kMaxPicturePixels = qint64(1) << 26;
+// Picture files are read up to this size: the largest picture as an
+// uncompressed 32-bit BMP, with room for its headers. Every picture file the
+// program writes is smaller (24-bit BMP, compressed PNG, JPEG data it read).
+inline constexpr qint64 kMaxPictureFileBytes = 4 * kMaxPicturePixels + (qint64(1) << 20);
 
 // What a picture file decodes to: a bitmap (".bmp", ".png") or a JPEG image
 // that keeps the file's own data beside their decoding.
@@ -39,7 +48,8 @@ QImage DecodePng(const QByteArray& data);
 // with "Unknown picture file extension (.<extension>)".
 TPictureData DecodePicture(const QByteArray& data, const QString& extension);
 // The whole load of a picture file: the extension first, then the file
-// ("Cannot open file "<path>". <reason>"), then DecodePicture.
+// ("Cannot open file "<path>". <reason>"; only a regular file of at most
+// kMaxPictureFileBytes), then DecodePicture.
 TPictureData ReadPictureFile(const QString& path);
 // ReadPictureFile, and the picture takes the result only when it was read completely.
 void LoadPictureFile(TPicture& picture, const QString& path);
@@ -48,10 +58,5 @@ void LoadPictureFile(TPicture& picture, const QString& path);
 // image saved as JPEG keeps its own data; everything else is encoded afresh from
 // what the picture shows. An empty picture gives no data.
 QByteArray PictureFileData(const TPicture& picture, const QString& extension);
-
-// Writes the file through a temporary file beside it, which then replaces it:
-// a failure leaves any existing file of that name as it was. Fails with
-// "Cannot create file "<full path>". <reason>".
-void WriteFileReplacing(const QString& path, const QByteArray& data);
 
 }  // namespace platform

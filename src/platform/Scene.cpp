@@ -15,14 +15,14 @@ QPen StrokePen(TColor color, int width)
     return QPen(ToQColor(color), std::max(width, 1), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// A wide pen of even width centres on a pixel's top-left corner, an odd one on
-// its centre (as the canvas stamps them).
-QPointF PenShift(int width) { return std::max(width, 1) % 2 == 0 ? QPointF(-0.5, -0.5) : QPointF(0, 0); }
-
-// The stroke of a box's outline runs through its outermost pixels' centres.
-QRectF StrokeBox(const QRectF& box) { return box.adjusted(0.5, 0.5, -0.5, -0.5); }
-
 }  // namespace
+
+QFont TScene::SmoothFont(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
 
 void TScene::Blank(QSize size, TColor background)
 {
@@ -206,11 +206,8 @@ void TScene::Render(QPainter& painter, const QRectF& target) const
     else painter.drawImage(picture, base_);
 
     // Smooth versions of the canvas's fonts.
-    std::vector<QFont> fonts = fonts_;
-    for (QFont& font : fonts) {
-        font.setStyleStrategy(QFont::PreferAntialias);
-        font.setHintingPreference(QFont::PreferNoHinting);
-    }
+    std::vector<QFont> fonts;
+    for (const QFont& font : fonts_) fonts.push_back(SmoothFont(font));
 
     for (const Op& op : ops_) {
         switch (op.kind) {

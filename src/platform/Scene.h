@@ -22,6 +22,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -74,7 +75,7 @@ public:
     // height) covers target, antialiased; the painter's state is kept.
     void Render(QPainter& painter, const QRectF& target) const;
 
-private:
+    // What was recorded, for writers that replay it without a painter (SVG).
     struct Op {
         enum class Kind { Polyline, Rectangle, Ellipse, Arc, Text, Fill };
         explicit Op(Kind k) : kind(k) {}
@@ -85,12 +86,24 @@ private:
         std::vector<QPointF> points;  // Polyline: its points; Fill: a polygon, if any
         QRectF box;              // Rectangle, Ellipse, Arc; Text: its background
         double start = 0, sweep = 0;  // Arc, in degrees
-        int font = 0;            // Text: index into fonts_
+        int font = 0;            // Text: its font, through FontOf
         QPointF baseline;        // Text
         QString text;
         std::vector<Span> spans;  // Fill without a polygon
     };
 
+    const std::vector<Op>& Ops() const { return ops_; }
+    const QFont& FontOf(const Op& text) const { return fonts_[size_t(text.font)]; }
+
+    // The geometry every replay shares. A wide pen of even width centres on a
+    // pixel's top-left corner, an odd one on its centre (as the canvas stamps
+    // them); a box's outline runs through its outermost pixels' centres; the
+    // canvas's font without its hinting and with smoothing.
+    static QPointF PenShift(int width) { return std::max(width, 1) % 2 == 0 ? QPointF(-0.5, -0.5) : QPointF(0, 0); }
+    static QRectF StrokeBox(const QRectF& box) { return box.adjusted(0.5, 0.5, -0.5, -0.5); }
+    static QFont SmoothFont(QFont font);
+
+private:
     void Add(Op op, size_t elements);
     void Bound();
     int FontIndex(const QFont& font);

@@ -5,8 +5,8 @@
 #include "drawing/Form2.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorBoundary.h"
+#include "platform/FileAccess.h"
 #include "platform/Memo.h"
-#include "platform/PictureFile.h"
 #include "platform/UpDown.h"
 #include "shell/Form1.h"
 #include "shell/VertexStore.h"
@@ -105,6 +105,7 @@ TTask CaptureTask(const TForm1& f, const TForm2& d)
     task.StaticWindow = d.CheckBox1->isChecked();
     task.Clearing = d.CheckBox2->isChecked();
     task.WholeNumbers = d.CheckBox3->isChecked();
+    task.Grid = d.CheckBoxGrid->isChecked();
     task.PenWidth = std::clamp(d.Drawing->FigurePenWidth, 1, 10);
     task.PenColor = d.Drawing->FigurePenColor & 0xFFFFFF;
     return task;
@@ -152,6 +153,7 @@ void ApplyTask(const TTask& task, TForm1& f, TForm2& d)
     d.CheckBox1->setChecked(task.StaticWindow);
     d.CheckBox2->setChecked(task.Clearing);
     d.CheckBox3->setChecked(task.WholeNumbers);
+    d.CheckBoxGrid->setChecked(task.Grid);
     d.UpDown1->SetPosition(task.PenWidth);
     d.Drawing->FigurePenWidth = task.PenWidth;
     d.Drawing->FigurePenColor = task.PenColor;
@@ -198,7 +200,18 @@ void TForm1::NSaveTaskClick()
         platform::Dialogs().SaveFile(this, kSaveTaskFilter, 1, SaveTaskFolder(), targetName);
     if (!choice) return;
     const QString path = TaskSaveName(choice->FileName);
-    platform::WriteFileReplacing(path, TaskFileData(CaptureTask(*this, *Form2)));
+    const TTask task = CaptureTask(*this, *Form2);
+    // A file the program would not open again is never written: what does not
+    // fit is named first, and the rest is kept only when the user agrees.
+    const TTaskFit fit = FitTask(task);
+    if (!fit.Whole() &&
+        platform::Dialogs().Question(this, "Зберегти завдання", TaskTrimQuestion(task, fit)) != platform::TAnswer::Yes)
+        return;
+    // Told as a refused open is: the file and the reason, in the same box.
+    if (const auto failure = platform::TryWriteFileReplacing(path, TaskFileData(fit.Task))) {
+        platform::Dialogs().MessageBox(this, "Помилка", TaskSaveProblem(path, platform::WriteFailureReason(*failure, path)));
+        return;
+    }
     TaskFolder = QFileInfo(path).absolutePath();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/TaskFile.h"
 
+#include "platform/FileAccess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cmath>
@@ -192,6 +195,9 @@ public:
         return value.toBool();
     }
 
+    // A flag that files of earlier versions of the program do not have.
+    bool Flag(const char* key, bool absent) const { return object_.contains(QLatin1String(key)) ? Flag(key) : absent; }
+
     // A whole number from lo to hi.
     int32_t Integer(const char* key, int32_t lo, int32_t hi, const QString& what) const
     {
@@ -347,9 +353,18 @@ TTask ReadTask(const QByteArray& data)
     task.StaticWindow = drawing.Flag("static");
     task.Clearing = drawing.Flag("clearing");
     task.WholeNumbers = drawing.Flag("wholeNumbers");
+    task.Grid = drawing.Flag("grid", false);
     task.PenWidth = drawing.Integer("penWidth", 1, 10, "товщина пера «drawing.penWidth»");
     task.PenColor = PenColor(drawing.Text("penColor"));
     return task;
+}
+
+// "100 000": thousands apart, as a count is written in words.
+QString Grouped(qint64 value)
+{
+    QString digits = QString::number(value);
+    for (qsizetype at = digits.size() - 3; at > (value < 0 ? 1 : 0); at -= 3) digits.insert(at, QChar(0x2009));
+    return digits;
 }
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -372,7 +387,7 @@ bool SameTask(const TTask& a, const TTask& b)
            a.InscribedCircle == b.InscribedCircle && a.RegularList == b.RegularList &&
            a.VertexCount == b.VertexCount && a.EntryCursor == b.EntryCursor && a.WindowMin == b.WindowMin &&
            a.WindowMax == b.WindowMax && a.StaticWindow == b.StaticWindow && a.Clearing == b.Clearing &&
-           a.WholeNumbers == b.WholeNumbers && a.PenWidth == b.PenWidth && a.PenColor == b.PenColor;
+           a.WholeNumbers == b.WholeNumbers && a.Grid == b.Grid && a.PenWidth == b.PenWidth && a.PenColor == b.PenColor;
 }
 
 QByteArray TaskFileData(const TTask& task)
@@ -428,6 +443,7 @@ QByteArray TaskFileData(const TTask& task)
     w.Raw("static", Flag(task.StaticWindow));
     w.Raw("clearing", Flag(task.Clearing));
     w.Raw("wholeNumbers", Flag(task.WholeNumbers));
+    w.Raw("grid", Flag(task.Grid));
     w.Raw("penWidth", QByteArray::number(task.PenWidth));
     w.Raw("penColor", ColorText(task.PenColor));
     w.Close();
@@ -452,16 +468,88 @@ TTaskRead ReadTaskFile(const QString& path)
         return TTaskRead{std::nullopt,
                          QString("Не вдалося відкрити завдання «%1»: %2.").arg(QDir::toNativeSeparators(path), why)};
     };
-    if (QFileInfo(path).isDir()) return refused("це тека, а не файл");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refused("файл не вдається прочитати (" + file.errorString() + ")");
-    const QByteArray data = file.read(kMaxTaskFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) return refused("файл не вдається прочитати (" + file.errorString() + ")");
-    if (data.size() > kMaxTaskFileBytes)
-        return refused(QString("файл завеликий для завдання (більше ніж %1 МБ)").arg(kMaxTaskFileBytes / (1024 * 1024)));
-    TTaskRead read = ParseTask(data);
+    const platform::TFileRead file = platform::ReadRegularFile(path, kMaxTaskFileBytes);
+    if (file.Failure && file.Failure->Kind == platform::TFileFailure::TKind::TooLarge)
+        return refused(QString("файл завеликий для завдання (більше ніж %1 МБ)").arg(kMaxTaskFileBytes >> 20));
+    if (file.Failure) return refused(platform::ReadFailureReason(*file.Failure));
+    TTaskRead read = ParseTask(file.Data);
     if (!read.Task) return refused(read.Problem);
     return read;
+}
+
+TTaskFit FitTask(const TTask& task)
+{
+    TTaskFit fit{task, {}};
+    QStringList* const lists[3] = {&fit.Task.QuadrilateralList, &fit.Task.PolygonList, &fit.Task.RegularList};
+    const auto dropFront = [&](int k, qsizetype count) {
+        fit.Dropped[k] += count;
+        lists[k]->remove(0, count);
+    };
+    for (int k = 0; k < 3; ++k)
+        if (lists[k]->size() > kMaxTaskListLines) dropFront(k, lists[k]->size() - kMaxTaskListLines);
+    if (TaskFileData(fit.Task).size() <= kMaxTaskFileBytes) return fit;
+
+    // The lists share what the rest of the task leaves: a list that needs less
+    // than an even share keeps all its lines, the others split what is left,
+    // each keeping its newest lines.
+    TTask bare = fit.Task;
+    bare.QuadrilateralList.clear();
+    bare.PolygonList.clear();
+    bare.RegularList.clear();
+    qint64 remaining = kMaxTaskFileBytes - TaskFileData(bare).size() - 3 * 16;  // 16: a list's brackets and breaks
+    std::array<std::vector<qint64>, 3> cost;
+    std::array<qint64, 3> total{};
+    for (int k = 0; k < 3; ++k)
+        for (const QString& line : *lists[k]) {
+            QByteArray text;
+            AppendString(text, line);
+            cost[k].push_back(text.size() + 8);  // its indent, comma and line break
+            total[k] += cost[k].back();
+        }
+    std::array<int, 3> order{0, 1, 2};
+    std::stable_sort(order.begin(), order.end(), [&total](int a, int b) { return total[a] < total[b]; });
+    for (int i = 0; i < 3; ++i) {
+        const int k = order[i];
+        const qint64 share = std::max<qint64>(0, remaining / (3 - i));
+        qint64 kept = 0;
+        qsizetype first = qsizetype(cost[k].size());
+        while (first > 0 && kept + cost[k][first - 1] <= share) kept += cost[k][--first];
+        dropFront(k, first);
+        remaining -= kept;
+    }
+    // The count above is the writer's own layout; should it ever fall short, a
+    // line more goes from the longest list until the file is within the bound.
+    while (TaskFileData(fit.Task).size() > kMaxTaskFileBytes) {
+        const auto longest = std::max_element(std::begin(lists), std::end(lists),
+                                              [](const QStringList* a, const QStringList* b) { return a->size() < b->size(); });
+        if ((*longest)->isEmpty()) break;
+        dropFront(int(longest - std::begin(lists)), 1);
+    }
+    return fit;
+}
+
+QString TaskTrimQuestion(const TTask& task, const TTaskFit& fit)
+{
+    const qsizetype sizes[3] = {task.QuadrilateralList.size(), task.PolygonList.size(), task.RegularList.size()};
+    const char* const pages[3] = {"Чотирикутни", "N-кутник", "Правильні n-кутники"};
+    QString text = QString("Завдання не вміститься у файл цілком: програма відкриває файли завдань до %1 МБ, "
+                           "а в кожному списку — до %2 рядків.\nНе буде збережено:")
+                       .arg(kMaxTaskFileBytes >> 20)
+                       .arg(Grouped(kMaxTaskListLines));
+    for (int k = 0; k < 3; ++k)
+        if (fit.Dropped[k] > 0)
+            // "з 101 рядка", "з 5 рядків": after "з" the noun agrees with the last word of the number.
+            text += QString("\n— перших %1 з %2 %3 списку на сторінці «%4»;")
+                        .arg(Grouped(fit.Dropped[k]), Grouped(sizes[k]),
+                             sizes[k] % 10 == 1 && sizes[k] % 100 != 11 ? "рядка" : "рядків",
+                             QString::fromUtf8(pages[k]));
+    text.chop(1);
+    return text + ".\nУсе інше буде збережено. Зберегти завдання без цих рядків?";
+}
+
+QString TaskSaveProblem(const QString& path, const QString& reason)
+{
+    return QString("Не вдалося зберегти завдання «%1»: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString TaskSaveName(const QString& chosen)

@@ -16,9 +16,15 @@ inline constexpr const char* kTaskFormatName = "ortalis-task";
 inline constexpr int kTaskFormatVersion = 1;
 inline constexpr const char* kTaskExtension = "ortalis";
 inline constexpr const char* kTaskMimeType = "application/x-ortalis-task";
-// Files are read up to this size and refused beyond it: a task of a full store
-// with long lists takes well under a tenth of it.
-inline constexpr qint64 kMaxTaskFileBytes = 4 * 1024 * 1024;
+// The bounds of what a task file may hold, chosen so that every task the
+// program can reach is saved into a file it opens again. The fields and the
+// store are bounded by the program itself (a field holds at most 32767
+// characters, the store 1000 vertices): all sixteen fields at their longest,
+// in the longest escapes, and the full store take under 3.2 MB. The lists grow
+// without end (every «Випадкові точки» adds its points, and text can be
+// typed into them), so a save that would pass these bounds leaves out their
+// oldest lines and says so first (FitTask).
+inline constexpr qint64 kMaxTaskFileBytes = 16 * 1024 * 1024;
 // An edit field holds at most this many characters.
 inline constexpr qsizetype kMaxTaskFieldText = 32767;
 // A list holds at most this many lines.
@@ -60,6 +66,7 @@ struct TTask {
     bool StaticWindow = false;
     bool Clearing = true;
     bool WholeNumbers = false;
+    bool Grid = false;  // absent from files written before the grid: off
     int32_t PenWidth = 1;
     uint32_t PenColor = 0x0000FF;  // 0x00BBGGRR
 };
@@ -77,9 +84,26 @@ struct TTaskRead {
 };
 TTaskRead ParseTask(const QByteArray& data);
 
-// The whole read of a file: at most kMaxTaskFileBytes, then ParseTask. Problem
-// is the full message for the user, naming the file.
+// The whole read of a file: a regular file of at most kMaxTaskFileBytes, then
+// ParseTask. Problem is the full message for the user, naming the file.
 TTaskRead ReadTaskFile(const QString& path);
+
+// A task as a save writes it: within the bounds a file must keep to open again.
+struct TTaskFit {
+    TTask Task;
+    // Lines left out at the start (the oldest) of the quadrilateral's, the
+    // polygon's and the regular polygon's list, in that order; all 0 when the
+    // task fits whole.
+    std::array<qsizetype, 3> Dropped{};
+    bool Whole() const { return Dropped == std::array<qsizetype, 3>{}; }
+};
+TTaskFit FitTask(const TTask& task);
+
+// The question a save asks before it leaves lines out (the fit not whole).
+QString TaskTrimQuestion(const TTask& task, const TTaskFit& fit);
+
+// The full message for a save that failed: the file and the reason.
+QString TaskSaveProblem(const QString& path, const QString& reason);
 
 // The name a save writes: the chosen one, with ".ortalis" added unless it ends
 // so already (letter case ignored).

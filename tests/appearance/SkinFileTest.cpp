@@ -1,8 +1,11 @@
 #include "SkinTexts.h"
 #include "appearance/SkinFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 TEST(ParseSkin, ReadsColoursTitleAndStyleSheet)
 {
@@ -111,4 +114,14 @@ TEST(LoadSkinFile, ReadsUtf8AndNamesTheFileInItsFaults)
     const QString huge = dir.filePath("Huge.asz");
     WriteTextFile(huge, SkinText("#00ff00") + QString(MaxSkinFileSize, ';'));
     EXPECT_TRUE(LoadSkinFile(huge).Error.contains("too large"));
+
+    // A FIFO or a device under a skin's name is refused, not waited on or read without end.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("Fifo.asz")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("Zero.asz")));
+    for (const char* name : {"Fifo.asz", "Zero.asz"}) {
+        SCOPED_TRACE(name);
+        const TSkinParseResult special = LoadSkinFile(dir.filePath(name));
+        EXPECT_FALSE(special.Value);
+        EXPECT_EQ(special.Error, "\"" + dir.filePath(name) + "\" can't be read");
+    }
 }

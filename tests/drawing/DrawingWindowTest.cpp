@@ -1,16 +1,21 @@
 #include "drawing/Drawing.h"
 #include "DrawingFixture.h"
+#include "platform/OuterGeometry.h"
 #include "platform/UpDown.h"
 #include "platform/Shape.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using platform::clBlack;
@@ -209,6 +214,95 @@ TEST_F(DrawingTest, EveryConstructionBringsTheDrawingToTheFront)
         EXPECT_TRUE(QTest::qWaitForWindowActive(Form2));
         EXPECT_EQ(QApplication::activeWindow(), Form2);
     }
+}
+
+TEST_F(DrawingTest, AMinimisedDrawingComesBackWithTheNextConstruction)
+{
+    StoreDefaultTriangle();
+    Form1->show();
+    ASSERT_EQ(Construct(), "");
+    Form2->showMinimized();
+    ASSERT_TRUE(Form2->isMinimized());
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    ASSERT_EQ(Construct(), "");
+    EXPECT_FALSE(Form2->isMinimized());
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(Form2));
+}
+
+TEST_F(DrawingTest, CtrlCInAFieldCopiesThePictureUnlessTextIsSelected)
+{
+    StoreDefaultTriangle();
+    ASSERT_EQ(Construct(), "");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    for (QLineEdit* field : {Form2->Edit1, Form2->Edit3}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->setText("x=1,5");
+        field->setFocus();
+        field->deselect();
+        clipboard.setText("before");
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard.image().convertToFormat(QImage::Format_RGB32), Surface());
+
+        // Text selected in the field: Ctrl+C copies it, as in any field.
+        field->setSelection(2, 3);
+        QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard.text(), "1,5");
+        EXPECT_TRUE(clipboard.image().isNull());
+    }
+}
+
+// A screen of 1600 x 1000 pixels at 200 % gives the program 800 x 500 of its
+// own: the window keeps to it and its client area scrolls, the picture keeps its
+// size. Where the window fits, it keeps its layout's size and place.
+TEST_F(DrawingTest, TheWindowFitsTheScreenItIsOnAndThePictureScrollsIntoView)
+{
+    struct ScreenGuard {
+        ~ScreenGuard() { platform::SetAvailableScreenAreaForTesting({}); }
+    } guard;
+    StoreDefaultTriangle();
+    TForm2& f = *Form2;
+    const QSize natural = f.size();
+    QScrollBar* vertical = f.ClientScroll->verticalScrollBar();
+    QScrollBar* horizontal = f.ClientScroll->horizontalScrollBar();
+
+    platform::SetAvailableScreenAreaForTesting(QRect(0, 0, 1920, 1040));
+    ASSERT_EQ(Construct(), "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.pos(), QPoint(180, 90));
+    EXPECT_EQ(f.size(), natural);
+    EXPECT_EQ(f.centralWidget()->size(), QSize(654, 544));
+    EXPECT_EQ(vertical->maximum(), 0);
+    EXPECT_EQ(horizontal->maximum(), 0);
+
+    const QRect small(0, 0, 800, 500);
+    platform::SetAvailableScreenAreaForTesting(small);
+    f.hide();
+    ASSERT_EQ(Construct(), "");
+    QCoreApplication::processEvents();
+    const QRect outer(f.pos(), f.size().grownBy(platform::FrameMargins(f)));
+    EXPECT_TRUE(small.contains(outer)) << outer.x() << ", " << outer.y() << ", " << outer.width() << " x " << outer.height();
+    EXPECT_EQ(f.Image1->size(), QSize(500, 500));
+    EXPECT_EQ(Surface().size(), QSize(500, 500));
+    EXPECT_EQ(f.Image1->Picture().Image().size(), QSize(500, 500));
+    EXPECT_GT(vertical->maximum(), 0);
+    EXPECT_EQ(horizontal->maximum(), 0);  // the window grew by the bar's width instead
+    // Scrolled down, the picture's bottom row is in view.
+    vertical->setValue(vertical->maximum());
+    QCoreApplication::processEvents();
+    QWidget* viewport = f.ClientScroll->viewport();
+    EXPECT_TRUE(viewport->rect().contains(f.Image1->mapTo(viewport, QPoint(0, 499))));
+    EXPECT_TRUE(viewport->rect().contains(f.Image1->mapTo(viewport, QPoint(499, 499))));
+
+    // Back on a large screen the window takes its full size again.
+    platform::SetAvailableScreenAreaForTesting(QRect(0, 0, 1920, 1040));
+    f.hide();
+    ASSERT_EQ(Construct(), "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.size(), natural);
+    EXPECT_EQ(vertical->maximum(), 0);
 }
 
 TEST_F(DrawingTest, ColourDialogRemembersItsLastColour)

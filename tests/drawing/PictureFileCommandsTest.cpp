@@ -15,6 +15,11 @@
 #include <QXmlStreamReader>
 #include <QTimer>
 
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <sys/stat.h>
+
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -246,12 +251,24 @@ TEST_F(PictureFileCommandsTest, AFailedLoadSaysWhyAndKeepsThePicture)
     platform::WriteFileReplacing(Path("damaged.bmp"), bmp.left(bmp.size() - 10));
     platform::WriteFileReplacing(Path("damaged.jpg"), platform::EncodeJpeg(Gradient(64, 64), 90).left(300));
     platform::WriteFileReplacing(Path("picture.gif"), "GIF89a");
+    // Files that never end or never begin: refused at once, by their kind
+    // (a FIFO waits for a writer; ctest's time limit catches a wait).
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("x.png")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", Path("zero.bmp")));
+    ASSERT_TRUE(QFile::link("/dev/urandom", Path("urandom.jpg")));
+    const auto notRegular = [this](const char* name, const char* what) {
+        return "Cannot open file \"" + Path(name).toStdString() + "\". Це не звичайний файл, а " + what +
+               "; програма читає лише звичайні файли";
+    };
     const QImage drawing = Surface();
     const std::pair<const char*, std::string> cases[] = {
         {"damaged.bmp", "Bitmap image is not valid"},
         {"damaged.jpg", "JPEG error #" + std::to_string(JWRN_JPEG_EOF)},
         {"missing.bmp", "Cannot open file \"" + Path("missing.bmp").toStdString() + "\". No such file or directory"},
         {"picture.gif", "Unknown picture file extension (.gif)"},
+        {"x.png", notRegular("x.png", "канал (FIFO)")},
+        {"zero.bmp", notRegular("zero.bmp", "пристрій")},
+        {"urandom.jpg", notRegular("urandom.jpg", "пристрій")},
     };
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);
@@ -298,9 +315,14 @@ TEST_F(PictureFileCommandsTest, PrintWritesTheTemporaryBitmapAndPrintsTheDrawing
     Form2->N4Click();
     EXPECT_EQ(platform::DecodeBmp(Contents(tempgraf)), platform::DecodeJpeg(jpeg));
 
-    // A printer that can't start says so.
-    dialogs.PrintToPdf = Path("no/such/folder/printed.pdf");
-    EXPECT_EQ(ErrorOf([] { Form2->N4Click(); }), "Printer selected is not valid");
+    // A PDF that can't be made is said as a file that can't be created, before
+    // anything is written; the printer is not to blame.
+    ASSERT_TRUE(QFile::remove(tempgraf));
+    const QString nowhere = Path("no/such/folder/printed.pdf");
+    dialogs.PrintToPdf = nowhere;
+    EXPECT_EQ(ErrorOf([] { Form2->N4Click(); }),
+              "Cannot create file \"" + nowhere.toStdString() + "\". No such file or directory");
+    EXPECT_FALSE(QFile::exists(tempgraf));
 }
 
 TEST_F(PictureFileCommandsTest, SvgOfTheTriangleDrawsItsSidesWhereTheBitmapHasThem)
@@ -332,6 +354,41 @@ TEST_F(PictureFileCommandsTest, SvgOfTheTriangleDrawsItsSidesWhereTheBitmapHasTh
             }
         }
     EXPECT_GT(redPixels, 800);  // the three sides were there to compare
+}
+
+// From the 192nd vertex on the letters are control characters: the file and the
+// clipboard's SVG stay XML that a parser reads and another renderer draws.
+TEST_F(PictureFileCommandsTest, SvgOfLargeFiguresIsXmlThatRsvgDraws)
+{
+    std::mt19937 random(1000);
+    struct Case {
+        const char* name;
+        int32_t count;
+        bool regular;
+    };
+    for (const Case& c : {Case{"regular300", 300, true}, Case{"random1000", 1000, false}}) {
+        SCOPED_TRACE(c.name);
+        for (int32_t i = 1; i <= c.count; ++i) {
+            const double a = 2 * std::numbers::pi * (i - 1) / c.count;
+            Vertices[i].X = c.regular ? std::cos(a) : std::uniform_real_distribution<double>(-50, 50)(random);
+            Vertices[i].Y = c.regular ? std::sin(a) : std::uniform_real_distribution<double>(-50, 50)(random);
+        }
+        VertexCount = c.count;
+        ASSERT_EQ(Construct(), "");
+        Save(c.name, 4);
+        Form2->N5Click();
+        const QByteArray file = Contents(Path(QString(c.name) + ".svg"));
+        EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml"), file);
+        QXmlStreamReader xml(file);
+        int texts = 0;
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text") ++texts;
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+        EXPECT_GE(texts, 191);  // the letters up to the first control character at least
+        RunTool("rsvg-convert", {"-o", Path("rsvg.png"), Path(QString(c.name) + ".svg")});
+        EXPECT_EQ(QImage(Path("rsvg.png")).size(), QSize(500, 500)) << "rsvg-convert refused the file or did not run";
+        QFile::remove(Path("rsvg.png"));
+    }
 }
 
 TEST_F(PictureFileCommandsTest, CopyPutsThePictureOnTheClipboard)

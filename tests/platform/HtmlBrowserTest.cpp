@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 void WritePage(const QString& path, const QString& body)
@@ -46,6 +48,14 @@ TEST(HtmlBrowser, AMissingPageIsReportedInsideTheView)
     WritePage(page, "Тепер є");
     browser.Navigate(page);
     EXPECT_EQ(browser.toPlainText(), "Тепер є");
+    // A FIFO or a device in its place is no page, and is not waited on.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo.htm")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.htm")));
+    for (const char* name : {"fifo.htm", "zero.htm"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(browser.Navigate(dir.filePath(name)));
+        EXPECT_TRUE(browser.toPlainText().contains("Сторінку не вдалося відкрити"));
+    }
 }
 
 TEST(HtmlBrowser, RefusesAddressesItCanNotOpen)

@@ -324,6 +324,35 @@ TEST(PictureFile, PngReadsBackExactly)
     EXPECT_EQ(ErrorOf([&] { DecodePng("no png"); }), "PNG image is not valid");
 }
 
+// Whatever picture the program holds, it writes a file it reads again: a
+// photo's 8000 × 8000 as PNG and BMP, and the largest picture it takes.
+TEST(PictureFile, TheLargestPicturesAreWrittenAndReadBack)
+{
+    QTemporaryDir dir;
+    struct Case {
+        QSize size;
+        const char* extension;
+    };
+    const Case cases[] = {{{8000, 8000}, "png"}, {{8000, 8000}, "bmp"}, {{32767, 2048}, "png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.size.width()) + "x" + std::to_string(c.size.height()) + "." + c.extension);
+        ASSERT_LE(qint64(c.size.width()) * c.size.height(), kMaxPicturePixels);
+        // A drawing's kind of picture: white, with lines across it.
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        for (int x = 0; x < image.width(); x += 97) image.setPixel(x, x % image.height(), qRgb(255, 0, 0));
+        TPicture picture;
+        picture.AssignBitmap(image);
+        const QString path = dir.filePath(QString("large.") + c.extension);
+        WriteFileReplacing(path, PictureFileData(picture, c.extension));
+        EXPECT_LE(QFileInfo(path).size(), kMaxPictureFileBytes);
+        TPicture read;
+        EXPECT_EQ(ErrorOf([&] { LoadPictureFile(read, path); }), "");
+        EXPECT_EQ(read.Image().size(), c.size);
+        EXPECT_TRUE(read.Image() == image);
+    }
+}
+
 TEST(PictureFile, TheExtensionChoosesTheDecoder)
 {
     const QImage image = Pattern(4, 4);
@@ -363,6 +392,13 @@ TEST(PictureFile, ReadingAFileReportsTheFileFirstOrTheExtension)
     QDir(dir.path()).mkdir("folder.bmp");
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(dir.filePath("folder.bmp")); }),
               "Cannot open file \"" + dir.filePath("folder.bmp").toStdString() + "\". Is a directory");
+    // Larger than any picture the program takes, even uncompressed: refused unread (the file is sparse).
+    QFile huge(dir.filePath("huge.bmp"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(kMaxPictureFileBytes + 1));
+    huge.close();
+    EXPECT_EQ(ErrorOf([&] { ReadPictureFile(huge.fileName()); }),
+              "Cannot open file \"" + huge.fileName().toStdString() + "\". Файл завеликий для малюнка (більше ніж 257 МБ)");
 }
 
 TEST(PictureFile, LoadingReplacesThePictureOnlyAfterACompleteRead)

@@ -39,6 +39,10 @@ const OwnBox kOwnBoxes[] = {
     {"message", "Помилка", "Кількість вершин має бути від 0 до %d, а введено %d"},
     // A task file that cannot be opened: its name and what is wrong with it.
     {"message", "Помилка", "Не вдалося відкрити завдання «%s»: %s."},
+    // A task file that cannot be written, told as one that cannot be opened.
+    {"message", "Помилка", "Не вдалося зберегти завдання «%s»: %s."},
+    // A task past what a file may hold: what the save would leave out.
+    {"question", "Зберегти завдання", "Завдання не вміститься у файл цілком: .*"},
     // The figure check names the faults it found, each with its own spaces, in this order.
     {"question", "Перевірка",
      "Многокутник: (неопуклий )?( співбадання точок )?( перетин сторін )?( три точки розміщені на прямій )?"

@@ -124,7 +124,7 @@ TEST_F(FormsTest, TabFollowsTheColumnOfTheDrawingWindow)
     TForm2& d = *Form2;
     Activate(d);
     const QStringList order{"Edit1",   "Edit2", "CheckBox3", "Button1", "Button2",  "Button3",
-                            "Edit5",   "Edit3", "Edit4",     "CheckBox1", "CheckBox2"};
+                            "Edit5",   "Edit3", "Edit4",     "CheckBox1", "CheckBox2", "CheckBoxGrid"};
     EXPECT_EQ(TabWalk(d.Edit1, order.size() - 1), order);
 }
 

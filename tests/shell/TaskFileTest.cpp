@@ -18,6 +18,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,8 +30,10 @@
 #include <QUrl>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -94,6 +97,20 @@ protected:
         dialogs.Shown.clear();
     }
 
+    // Drags the file onto the main window and drops it there, when the window takes it.
+    static bool Drop(const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Form1, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(Form1, &drop);
+        QCoreApplication::processEvents();  // the open follows the drop
+        return true;
+    }
+
     QTemporaryDir folder;
 };
 
@@ -122,6 +139,7 @@ TEST_F(TaskFileTest, EveryFieldListFlagAndVertexComesBackAsSaved)
     d.CheckBox1->setChecked(true);
     d.CheckBox2->setChecked(false);
     d.CheckBox3->setChecked(true);
+    d.CheckBoxGrid->setChecked(true);
     d.UpDown1->SetPosition(7);
     Form2->Drawing->FigurePenWidth = 7;
     Form2->Drawing->FigurePenColor = 0x123456;
@@ -162,6 +180,7 @@ TEST_F(TaskFileTest, EveryFieldListFlagAndVertexComesBackAsSaved)
     EXPECT_TRUE(e.CheckBox1->isChecked());
     EXPECT_FALSE(e.CheckBox2->isChecked());
     EXPECT_TRUE(e.CheckBox3->isChecked());
+    EXPECT_TRUE(e.CheckBoxGrid->isChecked());
     EXPECT_EQ(e.Edit5->text(), "7");
     EXPECT_EQ(Form2->Drawing->FigurePenWidth, 7);
     EXPECT_EQ(Form2->Drawing->FigurePenColor, 0x123456u);
@@ -238,11 +257,155 @@ TEST_F(TaskFileTest, SavingAddsTheExtensionOnlyWhenMissingAndAsksAboutThatName)
     const QStringList before = QDir(folder.path()).entryList(QDir::Files);
     Form1->NSaveTaskClick();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
-    // A folder that is not there: the picture files' error, and the dialogs keep their folder.
+}
+
+TEST_F(TaskFileTest, ASaveThatFailsSaysWhyInTheBoxOfARefusedOpen)
+{
+    QDir(folder.path()).mkdir("folder.ortalis");
+    const QString tooLong = Path(QString(300, 'a') + "/" + QString(4000, 'b'));
+    struct Case { const char* name; QString chosen; QString reason; };
+    const Case cases[] = {
+        {"no such folder", Path("no such folder/f"),
+         "теки «" + QDir::toNativeSeparators(Path("no such folder")) + "» немає"},
+        {"a folder of that name", Path("folder"), "це тека, а не файл"},
+        // Not "file too large", as the system's words for it once read.
+        {"too long a path", tooLong, "шлях до файлу задовгий: система не приймає таких довгих назв"},
+    };
     const QString folderBefore = Form1->TaskFolder;
-    dialogs.Files.push_back(platform::TFileChoice{Path("no such folder/f"), 1});
-    EXPECT_THROW(Form1->NSaveTaskClick(), platform::PlatformError);
-    EXPECT_EQ(Form1->TaskFolder, folderBefore);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.Shown.clear();
+        Save(c.chosen);
+        ASSERT_EQ(dialogs.Shown.size(), 2u);
+        EXPECT_EQ(dialogs.Shown[1].Kind, "message");
+        EXPECT_EQ(dialogs.Shown[1].Caption, "Помилка");
+        EXPECT_EQ(dialogs.Shown[1].Text, "Не вдалося зберегти завдання «" +
+                                             QDir::toNativeSeparators(TaskSaveName(c.chosen)) + "»: " + c.reason + ".");
+        // The dialogs keep their folder.
+        EXPECT_EQ(Form1->TaskFolder, folderBefore);
+    }
+    // Opening names the same reason.
+    dialogs.Shown.clear();
+    EXPECT_FALSE(Form1->OpenTaskFile(tooLong + ".ortalis"));
+    ASSERT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_TRUE(dialogs.Shown[0].Text.endsWith("»: шлях до файлу задовгий: система не приймає таких довгих назв."));
+}
+
+// A FIFO would keep the open waiting for a writer for ever, a device would
+// never end: both are refused at once, whichever way the file comes. Waiting
+// shows as this test running out of ctest's time.
+TEST_F(TaskFileTest, WhatIsNoRegularFileIsRefusedAtOnceByEveryWayIn)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.ortalis")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", Path("zero.ortalis")));
+    ASSERT_TRUE(QFile::link("/dev/urandom", Path("urandom.ortalis")));
+    struct File { const char* name; const char* reason; };
+    const File files[] = {
+        {"fifo.ortalis", "це не звичайний файл, а канал (FIFO); програма читає лише звичайні файли"},
+        {"zero.ortalis", "це не звичайний файл, а пристрій; програма читає лише звичайні файли"},
+        {"urandom.ortalis", "це не звичайний файл, а пристрій; програма читає лише звичайні файли"},
+    };
+    struct Way { const char* name; std::function<void(const QString&)> open; };
+    const Way ways[] = {
+        {"command line", [](const QString& path) { Form1->OpenTaskArguments({path}); }},
+        {"open dialog",
+         [this](const QString& path) {
+             dialogs.Files.push_back(platform::TFileChoice{path, 2});
+             Form1->NOpenTaskClick();
+         }},
+        {"drop", [this](const QString& path) { EXPECT_TRUE(Drop(path)); }},
+    };
+    Form1->show();
+    Form1->Edit7->setText("6");
+    const TTask before = CaptureTask(*Form1, *Form2);
+    for (const Way& way : ways)
+        for (const File& file : files) {
+            SCOPED_TRACE(std::string(way.name) + ": " + file.name);
+            dialogs.Shown.clear();
+            way.open(Path(file.name));
+            ASSERT_FALSE(dialogs.Shown.empty());
+            const ShownDialog& shown = dialogs.Shown.back();
+            EXPECT_EQ(shown.Kind, "message");
+            EXPECT_EQ(shown.Caption, "Помилка");
+            EXPECT_EQ(shown.Text, "Не вдалося відкрити завдання «" + QDir::toNativeSeparators(Path(file.name)) +
+                                      "»: " + QString::fromUtf8(file.reason) + ".");
+            EXPECT_TRUE(Form1->isVisible());
+            EXPECT_TRUE(SameTask(CaptureTask(*Form1, *Form2), before));
+        }
+}
+
+// Every state the program reaches saves into a file it opens again: the
+// fields at their longest, the store full, and lists past any bound (a
+// hundred and one «Випадкові точки» of 1000 points), whose oldest lines the
+// save names and leaves out only when the user agrees.
+TEST_F(TaskFileTest, TheLargestTaskTheProgramReachesIsSavedAndOpens)
+{
+    TForm1& f = *Form1;
+    // Each character in the writer's longest form: an escape, a quoted quote, three UTF-8 bytes.
+    QString longest(kMaxTaskFieldText, QChar(1));
+    for (qsizetype i = 0; i < longest.size(); i += 3) longest[i] = i % 2 ? QChar('"') : QChar(0x20AC);
+    QLineEdit* const fields[] = {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6, f.Edit11, f.Edit12,
+                                 f.Edit7, f.Edit8, f.Edit9, f.Edit19, f.Edit20, f.Edit22, Form2->Edit3, Form2->Edit4};
+    for (QLineEdit* field : fields) field->setText(longest);
+    for (int i = 1; i <= MaxVertices; ++i) Vertices[i] = {-2.2250738585072014e-308 * i, 1.7976931348623157e308 / i};
+    VertexCount = MaxVertices;
+    EntryCursor = MaxVertices;
+    QStringList points;
+    for (int i = 0; i < 101000; ++i) points << QString("%1,%2      -%3,%4").arg(i % 1000).arg(i % 100).arg(i).arg(i % 7);
+    QStringList verdicts;
+    for (int i = 0; i < kMaxTaskListLines; ++i) verdicts << QString("%1: сторони многокутника не перетинаються").arg(i);
+    f.Memo1->SetLines(points);
+    f.Memo3->SetLines(verdicts);
+    const TTask reached = CaptureTask(f, *Form2);
+
+    // Declined: nothing is written.
+    dialogs.Answers = {platform::TAnswer::No};
+    Save(Path("lesson"));
+    EXPECT_FALSE(QFile::exists(Path("lesson.ortalis")));
+    ASSERT_EQ(dialogs.Shown.size(), 2u);
+    EXPECT_EQ(dialogs.Shown[1].Kind, "question");
+    EXPECT_EQ(dialogs.Shown[1].Caption, "Зберегти завдання");
+    EXPECT_EQ(dialogs.Shown[1].Text,
+              QString::fromUtf8("Завдання не вміститься у файл цілком: програма відкриває файли завдань до 16 МБ, "
+                                "а в кожному списку — до 100\u2009000 рядків.\nНе буде збережено:\n"
+                                "— перших 1\u2009000 з 101\u2009000 рядків списку на сторінці «N-кутник».\n"
+                                "Усе інше буде збережено. Зберегти завдання без цих рядків?"));
+
+    // Agreed: the rest is written, within the bounds, and opens.
+    Save(Path("lesson"));
+    ASSERT_TRUE(QFile::exists(Path("lesson.ortalis")));
+    EXPECT_LE(QFileInfo(Path("lesson.ortalis")).size(), kMaxTaskFileBytes);
+    EXPECT_GT(QFileInfo(Path("lesson.ortalis")).size(), 4 * 1024 * 1024);
+    Restart();
+    ASSERT_TRUE(Form1->OpenTaskFile(Path("lesson.ortalis")));
+    EXPECT_TRUE(dialogs.Shown.empty());
+    TTask kept = reached;
+    kept.PolygonList = points.mid(1000);
+    EXPECT_TRUE(SameTask(CaptureTask(*Form1, *Form2), kept));
+
+    // A task past the size bound (every list of long lines) keeps the newest
+    // lines of each, as much as fits.
+    TTask huge = reached;
+    const QString longLine(60, QChar(1));
+    huge.QuadrilateralList = QStringList(kMaxTaskListLines + 1, longLine);
+    huge.PolygonList = QStringList(kMaxTaskListLines, longLine);
+    huge.RegularList = {"короткий", "список"};
+    for (qsizetype i = 0; i < huge.PolygonList.size(); i += 1000) huge.PolygonList[i] = QString::number(i);
+    const TTaskFit fit = FitTask(huge);
+    EXPECT_EQ(fit.Dropped[2], 0);
+    EXPECT_GT(fit.Dropped[0], 0);
+    EXPECT_GT(fit.Dropped[1], 0);
+    EXPECT_EQ(fit.Task.PolygonList, huge.PolygonList.mid(fit.Dropped[1]));
+    const QString question = TaskTrimQuestion(huge, fit);
+    EXPECT_TRUE(question.contains(QString("з 100\u2009001 рядка списку на сторінці «Чотирикутни»;\n"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QString("з 100\u2009000 рядків списку на сторінці «N-кутник».\n"))) << question.toStdString();
+    EXPECT_FALSE(question.contains("Правильні"));
+    const QByteArray data = TaskFileData(fit.Task);
+    EXPECT_LE(data.size(), kMaxTaskFileBytes);
+    EXPECT_GT(data.size(), kMaxTaskFileBytes - 1024);  // and no line more left out than needed
+    const TTaskRead read = ParseTask(data);
+    ASSERT_TRUE(read.Task);
+    EXPECT_TRUE(SameTask(*read.Task, fit.Task));
 }
 
 TEST_F(TaskFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing)
@@ -293,6 +456,7 @@ TEST_F(TaskFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing)
         {"pen colour by name", with("\"#ff0000\"", "\"red\""), "колір пера"},
         {"pen colour not hex", with("\"#ff0000\"", "\"#0x1234\""), "колір пера"},
         {"page out of range", with("\"page\": 2", "\"page\": 4"), "номер сторінки"},
+        {"grid as a number", with("\"grid\": false", "\"grid\": 1"), "«drawing.grid» має бути true або false"},
         {"too large", good + QByteArray(kMaxTaskFileBytes, ' '), "файл завеликий"},
     };
 
@@ -329,7 +493,7 @@ TEST_F(TaskFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing)
     // Files that cannot be read at all.
     struct Unreadable { const char* name; QString path; const char* reason; };
     QDir(folder.path()).mkdir("folder.ortalis");
-    const Unreadable unreadable[] = {{"missing", Path("missing.ortalis"), "файл не вдається прочитати"},
+    const Unreadable unreadable[] = {{"missing", Path("missing.ortalis"), "такого файлу немає"},
                                      {"a folder", Path("folder.ortalis"), "це тека, а не файл"}};
     for (const Unreadable& u : unreadable) {
         SCOPED_TRACE(u.name);
@@ -340,6 +504,25 @@ TEST_F(TaskFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing)
         EXPECT_TRUE(dialogs.Shown[0].Text.contains(QString::fromUtf8(u.reason))) << dialogs.Shown[0].Text.toStdString();
         EXPECT_TRUE(SameTask(CaptureTask(*Form1, *Form2), before));
     }
+}
+
+// Files written before the grid have no "grid": they open with it off.
+TEST_F(TaskFileTest, AFileWithoutTheGridOpensWithTheGridOff)
+{
+    TTask task;
+    task.Grid = true;
+    QByteArray data = TaskFileData(task);
+    ASSERT_TRUE(data.contains(",\n    \"grid\": true"));
+    const TTaskRead withGrid = ParseTask(data);
+    ASSERT_TRUE(withGrid.Task);
+    EXPECT_TRUE(withGrid.Task->Grid);
+
+    const TTaskRead old = ParseTask(data.replace(",\n    \"grid\": true", ""));
+    ASSERT_TRUE(old.Task) << old.Problem.toStdString();
+    EXPECT_FALSE(old.Task->Grid);
+    Form2->CheckBoxGrid->setChecked(true);
+    ApplyTask(*old.Task, *Form1, *Form2);
+    EXPECT_FALSE(Form2->CheckBoxGrid->isChecked());
 }
 
 TEST_F(TaskFileTest, TheFileIsReadableJsonWithItsFormatFirst)
@@ -483,19 +666,8 @@ TEST_F(TaskFileTest, ATaskDroppedOntoTheMainWindowOpens)
     Restart();
     WriteFile(Path("picture.bmp"), "BM");
 
-    const auto drag = [](const QString& path) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Form1, &enter);
-        if (!enter.isAccepted()) return false;
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Form1, &drop);
-        QCoreApplication::processEvents();  // the open follows the drop
-        return true;
-    };
-    EXPECT_FALSE(drag(Path("picture.bmp")));
+    EXPECT_FALSE(Drop(Path("picture.bmp")));
     EXPECT_EQ(Form1->Edit19->text(), "3");
-    EXPECT_TRUE(drag(Path("dropped.ortalis")));
+    EXPECT_TRUE(Drop(Path("dropped.ortalis")));
     EXPECT_EQ(Form1->Edit19->text(), "8");
 }
