@@ -133,7 +133,8 @@ build_jpeg
 build_qt
 [ "$MODE" = third-party ] && exit 0
 
-# The program, and with --with-tests the tests that run under Wine.
+# The program, and with --with-tests the tests that run under Wine. Optimised
+# as on Linux: g++ 12 at -O3 warns falsely about overlapping copies in std::string.
 VERSION=$(sed -n 's/^project(Ortalis VERSION \([0-9.]*\).*/\1/p' "$ORTALIS_ROOT/CMakeLists.txt")
 BUILD="$OUT/build"
 launcher=()
@@ -142,7 +143,7 @@ log "building Ortalis $VERSION"
 cmake -S "$ORTALIS_ROOT" -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" "${launcher[@]}" \
     -DORTALIS_WIN_PREFIXES="$QT_PREFIX;$JPEG_PREFIX" -DCMAKE_PREFIX_PATH="$QT_PREFIX;$JPEG_PREFIX" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release -DORTALIS_WERROR=ON -DBUILD_TESTING=$([ "$MODE" = tests ] && echo ON || echo OFF) \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DORTALIS_WERROR=ON -DBUILD_TESTING=$([ "$MODE" = tests ] && echo ON || echo OFF) \
     -DCMAKE_INSTALL_PREFIX="$OUT/stage" >/dev/null
 cmake --build "$BUILD" -j "$jobs"
 
@@ -165,8 +166,8 @@ CONF
 
 # Every library a program or plugin imports comes along, found among Qt's and
 # the compiler's; what is found nowhere must be a part of Windows itself.
-MINGW_DLLS="/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion | cut -d. -f1)-posix /usr/x86_64-w64-mingw32/lib"
-WINDOWS_DLLS='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|winspool\.drv|ws2_32|imm32|winmm|version|dwmapi|uxtheme|shlwapi|netapi32|userenv|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|msvcrt|setupapi|authz|ntdll|mpr|wtsapi32|shcore|bcrypt|crypt32|secur32|rpcrt4|uiautomationcore|dxva2|api-ms-win-.*)\.dll$'
+MINGW_DLLS="$(dirname "$(x86_64-w64-mingw32-gcc-posix -print-libgcc-file-name)") /usr/x86_64-w64-mingw32/lib"
+WINDOWS_DLLS='^(kernel32|user32|gdi32|advapi32|shell32|ole32|oleaut32|comdlg32|comctl32|winspool|ws2_32|imm32|winmm|version|dwmapi|uxtheme|shlwapi|netapi32|userenv|d3d9|d3d11|d3d12|dxgi|dwrite|d2d1|msvcrt|setupapi|authz|ntdll|mpr|wtsapi32|shcore|bcrypt|crypt32|secur32|rpcrt4|uiautomationcore|dxva2|api-ms-win-.*)\.(dll|drv)$'
 imports() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
 changed=1
 while [ $changed = 1 ]; do
@@ -209,8 +210,11 @@ TXT
 # Text files read by Notepad on any Windows: CRLF line ends.
 sed -i 's/$/\r/' "$STAGE/licenses/README.txt"
 if [ "$MODE" = tests ]; then
-    mkdir -p "$OUT/tests"
+    # With Qt's windowless platform, which the program itself does not need.
+    rm -rf "$OUT/tests"
+    mkdir -p "$OUT/tests/plugins/platforms"
     cp "$BUILD/ortalis_value_tests.exe" "$OUT/tests/"
+    cp "$QT_PREFIX/plugins/platforms/qminimal.dll" "$OUT/tests/plugins/platforms/"
 fi
 
 # The zip: the program folder itself, so it unpacks into one folder.

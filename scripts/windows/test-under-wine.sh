@@ -56,9 +56,9 @@ app="$work/$name"
 [ -f "$app/Ortalis.exe" ] || { echo "the zip holds no $name/Ortalis.exe" >&2; exit 1; }
 
 step "value tests"
-cp "$OUT/tests/ortalis_value_tests.exe" "$app/"
+cp -r "$OUT/tests/." "$app/"
 (cd "$app" && QT_QPA_PLATFORM=minimal timeout 900 wine64 ortalis_value_tests.exe --gtest_brief=1)
-rm "$app/ortalis_value_tests.exe"
+rm "$app/ortalis_value_tests.exe" "$app/plugins/platforms/qminimal.dll"
 
 # smoke PROGRAM.exe: the smoke run from a Cyrillic folder; the pictures checked here too.
 smoke() {

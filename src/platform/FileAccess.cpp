@@ -12,8 +12,9 @@
 #include <climits>
 #ifdef Q_OS_WIN
 #include <QStorageInfo>
-#define NOMINMAX
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 #else
 #include <fcntl.h>

@@ -33,7 +33,9 @@ TEST(WindowsFiles, DevicesFoldersAndMissingFilesAreRefusedWithTheirKind)
         const TFileRead read = ReadRegularFile(c.path, 1000);
         ASSERT_TRUE(read.Failure) << c.what;
         EXPECT_EQ(read.Failure->Kind, c.kind) << c.what;
-        if (c.error) EXPECT_EQ(read.Failure->Errno, c.error) << c.what;
+        if (c.error) {
+            EXPECT_EQ(read.Failure->Errno, c.error) << c.what;
+        }
         EXPECT_FALSE(ReadFailureReason(*read.Failure).isEmpty()) << c.what;
     }
 }
