@@ -57,16 +57,16 @@ app="$work/$name"
 
 step "value tests"
 cp -r "$OUT/tests/." "$app/"
-(cd "$app" && QT_QPA_PLATFORM=minimal timeout 900 wine64 ortalis_value_tests.exe --gtest_brief=1)
+(cd "$app" && QT_QPA_PLATFORM=minimal timeout 900 wine ortalis_value_tests.exe --gtest_brief=1)
 rm "$app/ortalis_value_tests.exe" "$app/plugins/platforms/qminimal.dll"
 
 # smoke PROGRAM.exe: the smoke run from a Cyrillic folder; the pictures checked here too.
 smoke() {
     local exe=$1 tasks="$work/Завдання учня" pictures="$work/Малюнки"
     rm -rf "$tasks" "$pictures"
-    mkdir -p "$tasks"
+    mkdir -p "$tasks" "$pictures"
     cp "$ORTALIS_ROOT/examples/pick-triangle.ortalis" "$tasks/трикутник.ortalis"
-    (cd "$tasks" && ORTALIS_SMOKE_TEST="$pictures" timeout 300 wine64 "$exe" трикутник.ortalis)
+    (cd "$tasks" && ORTALIS_SMOKE_TEST="$(winepath -w "$pictures")" timeout 300 wine "$exe" трикутник.ortalis)
     xmllint --noout "$pictures/smoke.svg"
     file "$pictures/smoke.jpg" | grep -q 'JPEG image data'
 }
@@ -74,16 +74,16 @@ step "smoke run of the unpacked zip"
 smoke "$app/Ortalis.exe"
 
 step "installing $(basename "$msi") for the user"
-timeout 300 wine64 msiexec /i "$(winepath -w "$msi")" /qn
+timeout 300 wine msiexec /i "$(winepath -w "$msi")" /qn
 installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Ortalis"
 [ -d "$installed" ] || installed=$(find "$WINEPREFIX/drive_c/users" -maxdepth 6 -type d -path '*AppData/Local/Programs/Ortalis' | head -1)
 [ -n "$installed" ] && [ -f "$installed/Ortalis.exe" ] || { echo "the installer put no Ortalis.exe in the user's programs" >&2; exit 1; }
 find "$WINEPREFIX/drive_c/users" -path '*Start Menu/Programs/Ortalis.lnk' | grep -q . ||
     { echo "no Start menu entry" >&2; exit 1; }
-timeout 60 wine64 reg query 'HKCU\Software\Classes\.ortalis' | grep -q Ortalis.Task ||
+timeout 60 wine reg query 'HKCU\Software\Classes\.ortalis' | grep -q Ortalis.Task ||
     { echo "no association for .ortalis" >&2; exit 1; }
 smoke "$installed/Ortalis.exe"
 step "uninstalling"
-timeout 300 wine64 msiexec /x "$(winepath -w "$msi")" /qn
+timeout 300 wine msiexec /x "$(winepath -w "$msi")" /qn
 [ ! -e "$installed/Ortalis.exe" ] || { echo "the uninstaller left Ortalis.exe" >&2; exit 1; }
 step "passed"

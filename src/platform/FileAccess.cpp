@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #ifdef Q_OS_WIN
 #include <QStorageInfo>
 #ifndef WIN32_LEAN_AND_MEAN
@@ -27,9 +28,20 @@ namespace platform {
 
 namespace {
 
+// The C library's words for an error number. Qt's would read the number as a
+// Windows error code there, where 21 (EISDIR) is "Not ready".
+QString ErrnoText(int error)
+{
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(std::strerror(error));
+#else
+    return qt_error_string(error);
+#endif
+}
+
 TFileFailure SystemFailure(int error)
 {
-    return {TFileFailure::TKind::System, error, qt_error_string(error)};
+    return {TFileFailure::TKind::System, error, ErrnoText(error)};
 }
 
 #ifndef Q_OS_WIN
@@ -138,7 +150,7 @@ TFileRead ReadRegularFile(const QString& path, qint64 maxBytes)
     // Windows keeps its devices (CON, NUL, COM1, pipes) beside the files: only
     // what the file system calls a disk file is read, and a folder is told apart
     // before opening, which would only be refused.
-    if (QFileInfo(path).isDir()) return {{}, TFileFailure{K::Directory, EISDIR, qt_error_string(EISDIR)}};
+    if (QFileInfo(path).isDir()) return {{}, TFileFailure{K::Directory, EISDIR, ErrnoText(EISDIR)}};
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
     const Handle file(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

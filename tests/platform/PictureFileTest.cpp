@@ -385,20 +385,20 @@ TEST(PictureFile, ReadingAFileReportsTheFileFirstOrTheExtension)
     QTemporaryDir dir;
     const QString missing = dir.filePath("missing.bmp");
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(missing); }),
-              "Cannot open file \"" + missing.toStdString() + "\". No such file or directory");
+              "Cannot open file \"" + QDir::toNativeSeparators(missing).toStdString() + "\". No such file or directory");
     // An unknown extension is refused before the file is looked for.
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(dir.filePath("missing.gif")); }), "Unknown picture file extension (.gif)");
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(dir.filePath("noextension")); }), "Unknown picture file extension (.)");
     QDir(dir.path()).mkdir("folder.bmp");
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(dir.filePath("folder.bmp")); }),
-              "Cannot open file \"" + dir.filePath("folder.bmp").toStdString() + "\". Is a directory");
+              "Cannot open file \"" + QDir::toNativeSeparators(dir.filePath("folder.bmp")).toStdString() + "\". Is a directory");
     // Larger than any picture the program takes, even uncompressed: refused unread (the file is sparse).
     QFile huge(dir.filePath("huge.bmp"));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     ASSERT_TRUE(huge.resize(kMaxPictureFileBytes + 1));
     huge.close();
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(huge.fileName()); }),
-              "Cannot open file \"" + huge.fileName().toStdString() + "\". Файл завеликий для малюнка (більше ніж 257 МБ)");
+              "Cannot open file \"" + QDir::toNativeSeparators(huge.fileName()).toStdString() + "\". Файл завеликий для малюнка (більше ніж 257 МБ)");
 }
 
 TEST(PictureFile, LoadingReplacesThePictureOnlyAfterACompleteRead)

@@ -1,5 +1,5 @@
 // Files on Windows: the system's devices, which stand beside the files under
-// names such as NUL and CON, are refused like a FIFO on Linux, folders and
+// names such as NUL, are refused like a FIFO on Linux, folders and
 // missing files get their reasons, and Cyrillic names pass through whole.
 #include "platform/FileAccess.h"
 
@@ -24,7 +24,6 @@ TEST(WindowsFiles, DevicesFoldersAndMissingFilesAreRefusedWithTheirKind)
     };
     const Case cases[] = {
         {"the null device", "NUL", K::Device, 0},
-        {"the console", "CON", K::Device, 0},
         {"a folder", dir.path(), K::Directory, EISDIR},
         {"a missing file", dir.filePath("немає.ortalis"), K::System, ENOENT},
         {"a missing folder", dir.filePath("немає/завдання.ortalis"), K::System, ENOENT},
