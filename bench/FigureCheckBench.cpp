@@ -1,7 +1,7 @@
 // The figure check and the shared polygon rules on a store filled with random
 // points, as the random-points command makes them: whole numbers from -49 to 50.
 // The check and the area run twice, as "reference" (the former code) and "fast";
-// the perimeter and the convexity rule, which have one copy, once.
+// the perimeter and the convexity rules, which have one copy, once.
 #include <benchmark/benchmark.h>
 
 #include "polygon/FigureCheck.h"
@@ -58,6 +58,16 @@ BENCHMARK_CAPTURE(BM_Rule, PolygonArea_reference, reference::PolygonArea)->Arg(1
 BENCHMARK_CAPTURE(BM_Rule, PolygonArea_fast, OnStore<double, PolygonArea>)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Rule, IsConvexPolygon_fast, OnStore<bool, IsConvexPolygon>)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Rule, PolygonPerimeter_fast, OnStore<double, PolygonPerimeter>)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The figure's own convexity on its worst case, a convex figure that fills the
+// store: one sign everywhere, so every pair of sides is tested for a common point.
+void BM_IsConvexFigureConvex(benchmark::State& state)
+{
+    for (int32_t x = 1; x <= MaxVertices; ++x) Vertices[x] = {double(x), double(x) * x};
+    VertexCount = MaxVertices;
+    for (auto _ : state) benchmark::DoNotOptimize(OnStore<bool, IsConvexFigure>(VertexCount));
+}
+BENCHMARK(BM_IsConvexFigureConvex)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

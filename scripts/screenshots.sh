@@ -105,11 +105,9 @@ start
 shot Ortalis main-window.png
 stop
 
-# "Трикутник": a triangle typed in, built, and both its circles.
+# "Трикутник": the first lesson's triangle A(0; 0), B(4; 0), C(0; 3), built, and both its circles.
 start
 click 81 31                    # page "Трикутник"
-click 106 90                   # field x1
-fill -4 -2 5 -3 1 5
 menu 1 0                       # Трикутник > Побудова
 menu 1 3                       # Трикутник > Вписане коло (draws both circles)
 shot Побудова triangle-circles.png
@@ -132,7 +130,7 @@ fi
 shot Побудова grid.png
 stop
 
-# "N-кутник": forty random points and their convex hull.
+# "N-кутник": forty random points and their convex hull, the points marked beside it.
 start
 click 86 84                    # field "Кількість вершин"
 fill 40

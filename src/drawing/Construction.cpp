@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QString>
 
 namespace {
 
@@ -55,6 +56,11 @@ void ShowWorldWindow(TForm2& form2, const TWorldWindow& window)
 
 void TForm1::N8Click()
 {
+    // Before the check, which would otherwise ask about the stale slots.
+    if (RefuseUnfinishedEntry()) {
+        FigureAccepted = false;
+        return;
+    }
     // The check has the last word; it has already spoken to the user.
     ErrorClick();
     if (!FigureAccepted) return;
@@ -71,6 +77,7 @@ void TForm1::N8Click()
 
     // Marks over the former picture would not fit the new one.
     form2.LatticeOverlay->hide();
+    form2.HullPointsOverlay->hide();
     // Blank through the clear button when asked, then show the window.
     if (blank) form2.Button1Click();
     form2.ShowInFront();

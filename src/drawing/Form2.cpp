@@ -108,6 +108,7 @@ void TForm2::BuildControls(QWidget* client)
     Image1->setGeometry(96, 8, 500, 500);
     Drawing = std::make_unique<TDrawing>(*Image1);
     LatticeOverlay = new TLatticeOverlay(*Image1, *Drawing);
+    HullPointsOverlay = new THullPointsOverlay(*Image1, *Drawing);
 
     Label1 = MakeLabel(client, "Label1", "X=", 8, 8);
     Edit1 = MakeEdit(client, "Edit1", "", 32, 8, 57, true);
@@ -230,6 +231,7 @@ void TForm2::ShowInFront()
 void TForm2::Button1Click()
 {
     LatticeOverlay->hide();
+    HullPointsOverlay->hide();
     platform::TCanvas& first = Drawing->Canvas();
     first.Pen.Color = platform::clWhite;
     first.Brush.Style = platform::TBrushStyle::Solid;

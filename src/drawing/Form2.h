@@ -18,6 +18,7 @@ class QPushButton;
 class QScrollArea;
 class TDrawing;
 class TLatticeOverlay;
+class THullPointsOverlay;
 
 namespace platform {
 class TFormCanvas;
@@ -75,6 +76,8 @@ public:
     // The lattice points of a triangle marked over Image1, hidden until asked
     // for and whenever the picture is drawn again.
     TLatticeOverlay* LatticeOverlay = nullptr;
+    // The points of a set beside the hull a hull command made of them, likewise.
+    THullPointsOverlay* HullPointsOverlay = nullptr;
 
     // The window's own canvas, over the client area and its controls: the
     // rubber band of a drag is drawn on it.

@@ -1,19 +1,11 @@
 #pragma once
 // The lattice points of Pick's count marked over the drawing window's picture:
-// interior and boundary points in two colours, with a legend of their numbers.
-// A widget of its own over the picture control, never part of the picture, so
-// saving, printing and copying the picture leave it out. It maps the points
-// through the drawing's present world window, and goes away when the picture is
-// drawn again (the drawing window hides it) or the control resized.
-#include "core/WorldWindow.h"
+// interior and boundary points in two colours, with a legend of their numbers
+// (a point marks overlay, so never part of the picture).
+#include "drawing/PointMarksOverlay.h"
 #include "triangle/PickCount.h"
 
-#include <QImage>
-#include <QWidget>
-
-class TDrawing;
-
-class TLatticeOverlay : public QWidget {
+class TLatticeOverlay : public TPointMarksOverlay {
     Q_OBJECT
 public:
     // Lies over `picture` (its parent), which the drawing draws on.
@@ -33,18 +25,8 @@ public:
     static const QColor BoundaryColor;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    int DotDiameter(double spacing) const override;
 
 private:
-    // The marks and the legend for the present world window, size and screen.
-    void Render(qreal ratio);
-    void PaintLegend(QPainter& painter);
-
-    const TDrawing& drawing_;
     TLatticeListing points_;
-    // Antialiased dots by the thousand take longer than a repaint should, so they
-    // are drawn once into an image and the image shown until what it shows changes.
-    QImage marks_;
-    TWorldWindow marksWindow_;
 };

@@ -84,7 +84,9 @@ void TForm2::N3Click()
     if (!choice) return;
     RememberFolder(*this, choice->FileName);
     platform::LoadPictureFile(Image1->Picture(), choice->FileName);
-    LatticeOverlay->hide();  // marks of the last construction, not of this picture
+    // Marks of the last construction, not of this picture.
+    LatticeOverlay->hide();
+    HullPointsOverlay->hide();
 }
 
 void TForm2::N4Click()

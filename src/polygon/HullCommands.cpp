@@ -1,5 +1,7 @@
 // The polygon menu's two convex hulls: each replaces the figure by its hull,
 // lists it, measures it and builds it.
+#include "drawing/Form2.h"
+#include "drawing/PointMarksOverlay.h"
 #include "platform/Memo.h"
 #include "platform/NumberFormat.h"
 #include "polygon/ConvexHull.h"
@@ -31,6 +33,7 @@ std::vector<TVertex> FigurePoints()
 void StoreHull(TForm1& form, const std::vector<TVertex>& hull, bool countLine, TWorkingSection& section)
 {
     VertexCount = int32_t(hull.size());
+    EntryUnfinished = false;
     form.Memo1->Clear();
     {
         // The lines reach the list together, also when one cannot be formatted.
@@ -52,12 +55,21 @@ void StoreHull(TForm1& form, const std::vector<TVertex>& hull, bool countLine, T
     section.Result("P", perimeterText);
 }
 
+// The hull is built like every figure; the points it wraps are marked beside it.
+void BuildHull(TForm1& form, const std::vector<TVertex>& points, const std::vector<TVertex>& hull)
+{
+    form.N8Click();
+    if (FigureAccepted) Form2->HullPointsOverlay->ShowPointSet(points, hull);
+}
+
 }  // namespace
 
 void TForm1::N20Click()
 {
+    if (RefuseUnfinishedEntry()) return;
     const std::vector<TVertex> points = FigurePoints();
     TWorkingSection section = HullSection("N-кутник — Побудова опуклої оболонки (Авт.)", points);
+    std::vector<TVertex> hull;
     RecordWorking(section, [&] {
         std::vector<int32_t> corners;
         bool finished = false;
@@ -67,21 +79,21 @@ void TForm1::N20Click()
             corners = AutomaticHull(points);
             finished = true;
         }
-        std::vector<TVertex> hull;
         for (const int32_t k : corners) hull.push_back(points[k]);
         StoreHull(*this, hull, false, section);
     });
-    N8Click();
+    BuildHull(*this, points, hull);
 }
 
 void TForm1::N24Click()
 {
+    if (RefuseUnfinishedEntry()) return;
     const std::vector<TVertex> points = FigurePoints();
     TWorkingSection section = HullSection("N-кутник — Побудова опуклої оболонки (Джарвіса)", points);
+    std::vector<TVertex> hull;
     RecordWorking(section, [&] {
         TJarvisTrace trace;
         trace.CountedSteps = HullWorkingSteps;
-        std::vector<TVertex> hull;
         bool finished = false;
         {
             // After a fault too: the steps before it still show, and where it stopped.
@@ -91,5 +103,5 @@ void TForm1::N24Click()
         }
         StoreHull(*this, hull, true, section);
     });
-    N8Click();
+    BuildHull(*this, points, hull);
 }

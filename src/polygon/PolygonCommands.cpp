@@ -11,9 +11,18 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 
-void TForm1::N9Click() { WriteStoredArea("N-кутник — Площа", Edit15); }
+// A figure still being typed is not measured: its later slots belong to earlier figures.
+void TForm1::N9Click()
+{
+    if (RefuseUnfinishedEntry()) return;
+    WriteStoredArea("N-кутник — Площа", Edit15);
+}
 
-void TForm1::N10Click() { WriteStoredConvexity("N-кутник — Опуклість", Edit10); }
+void TForm1::N10Click()
+{
+    if (RefuseUnfinishedEntry()) return;
+    WriteStoredConvexity("N-кутник — Опуклість", Edit10);
+}
 
 void TForm1::ErrorClick()
 {

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
@@ -29,11 +31,26 @@ bool TForm1::AcceptVertexCount(int32_t n)
     return false;
 }
 
+bool TForm1::RefuseUnfinishedEntry()
+{
+    // Only slots 1..EntryCursor hold this figure; the rest are what earlier figures left.
+    if (!EntryUnfinished) return false;
+    const int32_t typed = std::clamp(EntryCursor, 0, VertexCount);
+    platform::Dialogs().MessageBox(this, "Помилка",
+                                   QString("Фігуру введено не до кінця: введено %1 з %2 вершин. Щоб побудувати її, "
+                                           "додайте ще %3.")
+                                       .arg(typed)
+                                       .arg(VertexCount)
+                                       .arg(VertexCount - typed));
+    return true;
+}
+
 void TForm1::Button1Click()
 {
     const int32_t n = platform::StrToInt(Text(Edit7));
     if (!AcceptVertexCount(n)) return;
     VertexCount = n;
+    EntryUnfinished = EntryCursor < VertexCount;
     Edit7->setReadOnly(false);
     UpDown1->setEnabled(false);
 
@@ -47,6 +64,7 @@ void TForm1::Button1Click()
         Vertices[EntryCursor].Y = platform::StrToFloat(Text(Edit9));
         Memo1->Add(Line(Vertices[EntryCursor].X, Vertices[EntryCursor].Y));
     }
+    EntryUnfinished = EntryCursor < VertexCount;
     if (EntryCursor == VertexCount) {
         Button1->setEnabled(false);
         EntryCursor = 0;
@@ -58,6 +76,7 @@ void TForm1::Button4Click()
     const int32_t n = platform::StrToInt(Text(Edit7));
     if (!AcceptVertexCount(n)) return;
     VertexCount = n;
+    EntryUnfinished = false;
     platform::Randomize();
     platform::TMemoLines list(*Memo1);  // one edit of the list for all the points
     for (int32_t i = 1; i <= VertexCount; ++i) {

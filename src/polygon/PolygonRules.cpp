@@ -1,5 +1,6 @@
 #include "polygon/PolygonRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -151,6 +152,8 @@ bool Convexity(std::span<const TVertex> figure, [[maybe_unused]] Working* workin
             if (k < kWorkingStepsShown) working->Turns.push_back(step);
             if (k == 0) firstNonNegative = turn >= 0;
             else if (!working->FirstDiffering && (turn >= 0) != firstNonNegative) working->FirstDiffering = step;
+            if (turn > 0 && working->Positive++ == 0) working->FirstPositive = step;
+            if (turn < 0 && working->Negative++ == 0) working->FirstNegative = step;
             working->Reached = k + 1;
             working->NonNegative = nonNegative;
         }
@@ -163,6 +166,66 @@ bool Convexity(std::span<const TVertex> figure, [[maybe_unused]] Working* workin
         working->Convex = convex;
     }
     return convex;
+}
+
+// The orientation of c against the line from a to b, exactly enough for the
+// sign: extended precision holds the products of any two doubles' differences.
+int Orientation(const TVertex& a, const TVertex& b, const TVertex& c)
+{
+    const Extended v = (Extended(b.X) - a.X) * (Extended(c.Y) - a.Y) - (Extended(b.Y) - a.Y) * (Extended(c.X) - a.X);
+    return (v > 0) - (v < 0);
+}
+
+// c, on the line through a and b, lies within the segment's box.
+bool WithinBox(const TVertex& a, const TVertex& b, const TVertex& c)
+{
+    return std::min(a.X, b.X) <= c.X && c.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= c.Y &&
+           c.Y <= std::max(a.Y, b.Y);
+}
+
+// The segments ab and cd have at least one point in common, ends included.
+bool SegmentsMeet(const TVertex& a, const TVertex& b, const TVertex& c, const TVertex& d)
+{
+    const int d1 = Orientation(c, d, a);
+    const int d2 = Orientation(c, d, b);
+    const int d3 = Orientation(a, b, c);
+    const int d4 = Orientation(a, b, d);
+    if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+    return (d1 == 0 && WithinBox(c, d, a)) || (d2 == 0 && WithinBox(c, d, b)) || (d3 == 0 && WithinBox(a, b, c)) ||
+           (d4 == 0 && WithinBox(a, b, d));
+}
+
+// The first two sides of the closed figure, not neighbours, with a point in
+// common. Sides of no length are left out first, so the sides on either side
+// of a repeated vertex count as neighbours.
+std::optional<std::pair<size_t, size_t>> FirstTouchingSides(std::span<const TVertex> figure)
+{
+    const size_t n = figure.size();
+    const auto next = [&](size_t k) -> const TVertex& { return figure[k + 1 < n ? k + 1 : 0]; };
+    // Each side with its box: sides whose boxes are apart cannot meet, which
+    // settles nearly every pair of a large figure with two comparisons.
+    struct Side {
+        size_t K;
+        double MinX, MaxX, MinY, MaxY;
+    };
+    std::vector<Side> sides;
+    for (size_t k = 0; k < n; ++k) {
+        const TVertex& a = figure[k];
+        const TVertex& b = next(k);
+        if (a.X != b.X || a.Y != b.Y)
+            sides.push_back({k, std::min(a.X, b.X), std::max(a.X, b.X), std::min(a.Y, b.Y), std::max(a.Y, b.Y)});
+    }
+    const size_t m = sides.size();
+    for (size_t i = 0; i < m; ++i) {
+        const Side& p = sides[i];
+        for (size_t j = i + 2; j < m; ++j) {
+            if (i == 0 && j == m - 1) continue;  // the last side and the first meet at vertex 1
+            const Side& q = sides[j];
+            if (q.MinX > p.MaxX || q.MaxX < p.MinX || q.MinY > p.MaxY || q.MaxY < p.MinY) continue;
+            if (SegmentsMeet(figure[p.K], next(p.K), figure[q.K], next(q.K))) return std::pair{p.K, q.K};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -192,4 +255,27 @@ bool TurnsConvexity(std::span<const TVertex> figure, TConvexity& working)
     working = TConvexity{};
     working.VertexCount = figure.size();
     return Convexity(figure, &working);
+}
+
+bool FigureConvexity(std::span<const TVertex> figure, TConvexity& working)
+{
+    TurnsConvexity(figure, working);
+    if (working.Positive > 0 && working.Negative > 0) {
+        working.Convex = false;
+    } else if (working.Positive == 0 && working.Negative == 0) {
+        working.Flat = true;
+        working.Convex = true;
+    } else {
+        // One sign only: the polygon still winds more than once round when its
+        // sides cross, as a star's do.
+        working.TouchingSides = FirstTouchingSides(figure);
+        working.Convex = !working.TouchingSides;
+    }
+    return working.Convex;
+}
+
+bool IsConvexFigure(std::span<const TVertex> figure)
+{
+    TConvexity working;
+    return FigureConvexity(figure, working);
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/Vertex.h"
@@ -101,8 +102,30 @@ struct TConvexity {
     size_t NonNegative = 0;
     // The first turn whose sign (>= 0 or < 0) differs from the first turn's.
     std::optional<TConvexityTurn> FirstDiffering;
+    // Turns strictly left (> 0) and strictly right (< 0), and the first turn of
+    // each kind: the figure's own rule lets zero turns have no sign.
+    size_t Positive = 0;
+    size_t Negative = 0;
+    std::optional<TConvexityTurn> FirstPositive;
+    std::optional<TConvexityTurn> FirstNegative;
+    // Figure rule only: every turn is zero (the vertices lie on one line), and
+    // the first two sides, not neighbours, that have a point in common (0-based,
+    // side k from vertex k + 1 to the next one, the smaller first).
+    bool Flat = false;
+    std::optional<std::pair<size_t, size_t>> TouchingSides;
     bool Convex = true;
 };
 
 // IsConvexPolygon, the same verdict and faults, filling `working` as it goes.
 bool TurnsConvexity(std::span<const TVertex> figure, TConvexity& working);
+
+// The convexity of the figure itself, which the convexity commands answer:
+// convex when the turns that are not zero all have one sign and no two sides
+// that are not neighbours have a point in common. So a self-crossing polygon
+// (a five-pointed star) is not convex, and a vertex lying on a side, or a
+// vertex repeated, changes nothing whichever way the polygon is listed. A
+// figure whose turns are all zero (its vertices on one line, fewer than three
+// of them, or none) keeps the turn rule's answer, convex. The turns and their
+// faults are those of TurnsConvexity.
+bool FigureConvexity(std::span<const TVertex> figure, TConvexity& working);
+bool IsConvexFigure(std::span<const TVertex> figure);

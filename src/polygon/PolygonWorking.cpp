@@ -57,7 +57,8 @@ std::string SideLine(size_t i, size_t n, const TPerimeterSide& side)
 // Turn k (0-based) is at vertex k + 2 of the closed figure, the last at vertex 1.
 size_t TurnVertex(size_t k, size_t n) { return (k + 1) % n + 1; }
 
-std::string Sign(double turn) { return turn >= 0 ? "≥ 0" : "< 0"; }
+// The sign of a turn as the figure's rule reads it: zero has none.
+std::string Sign(double turn) { return turn > 0 ? "> 0" : turn < 0 ? "< 0" : "= 0"; }
 
 std::string TurnLine(size_t n, const TConvexityTurn& t)
 {
@@ -152,9 +153,9 @@ void AddConvexitySteps(TWorkingSection& section, const TConvexity& convexity)
     section.Part("Знаки поворотів");
     section.Step("Поворот у вершині — векторний добуток сторони, що входить у неї, і сторони, що виходить: "
                  "(a₁; a₂) × (b₁; b₂) = a₁·b₂ − b₁·a₂");
-    section.Step("Многокутник опуклий, коли всі повороти одного знаку: усі ≥ 0 або всі < 0. Нульовий поворот "
-                 "(три вершини поспіль на одній прямій) рахується як ≥ 0, а сторони, що перетинаються, ця "
-                 "перевірка не помічає");
+    section.Step("Многокутник опуклий, коли всі повороти одного знаку і жодні дві несусідні сторони не мають "
+                 "спільних точок. Нульовий поворот (три вершини поспіль на одній прямій) знаку не має і відповіді "
+                 "не змінює");
     if (n == 0) {
         section.Step("Вершин не задано: поворотів немає, тож різних знаків теж немає");
         return;
@@ -167,15 +168,41 @@ void AddConvexitySteps(TWorkingSection& section, const TConvexity& convexity)
                      ": сторона чи добуток завеликі для числа, яке зберігає програма");
         return;
     }
-    const TConvexityTurn& first = convexity.Turns.front();
-    if (const auto& other = convexity.FirstDiffering) {
-        if (other->Index >= convexity.Turns.size()) section.Step(TurnLine(n, *other));
-        section.Step("Перший поворот, у вершині " + Name(TurnVertex(first.Index, n)) + ", " + Sign(first.Turn) +
-                     ", а у вершині " + Name(TurnVertex(other->Index, n)) + " " + Sign(other->Turn) +
-                     ": знаки різні");
+    const auto shown = [&](const TConvexityTurn& t) {
+        if (t.Index >= convexity.Turns.size()) section.Step(TurnLine(n, t));
+    };
+    if (convexity.Positive > 0 && convexity.Negative > 0) {
+        const TConvexityTurn& positive = *convexity.FirstPositive;
+        const TConvexityTurn& negative = *convexity.FirstNegative;
+        const TConvexityTurn& first = positive.Index < negative.Index ? positive : negative;
+        const TConvexityTurn& other = positive.Index < negative.Index ? negative : positive;
+        shown(first);
+        shown(other);
+        section.Step("Поворот у вершині " + Name(TurnVertex(first.Index, n)) + " " + Sign(first.Turn) +
+                     ", а у вершині " + Name(TurnVertex(other.Index, n)) + " " + Sign(other.Turn) + ": знаки різні");
+        return;
+    }
+    if (convexity.Flat) {
+        section.Step("Усі повороти = 0: усі вершини лежать на одній прямій, і многокутника, що обмежує частину "
+                     "площини, немає. Різних знаків немає, тож відповідь — «Опуклий»");
+        return;
+    }
+    const size_t signedTurns = convexity.Positive + convexity.Negative;
+    const std::string sign = convexity.Positive > 0 ? "> 0" : "< 0";
+    std::string line = signedTurns == n ? "Усі " + CountedText((long long)n, "поворот", "повороти", "поворотів") + " " + sign
+                                        : "Усі ненульові повороти (" + std::to_string(signedTurns) + " з " +
+                                              std::to_string(n) + ") " + sign;
+    section.Step(line + ": знак один");
+    section.Part("Перетин сторін");
+    if (const auto& sides = convexity.TouchingSides) {
+        const std::string first = SideName(sides->first + 1, n);
+        const std::string second = SideName(sides->second + 1, n);
+        section.Step("Сторони " + first + " і " + second + " мають спільну точку, хоч вони й не сусідні: "
+                     "многокутник перетинає сам себе");
+        section.Step("Такий многокутник не опуклий: опуклий многокутник лежить по один бік від прямої, що містить "
+                     "будь-яку його сторону, тому його несусідні сторони спільних точок не мають");
     } else {
-        section.Step("Усі " + std::to_string(n) + " " + (n == 1 ? "поворот" : n < 5 ? "повороти" : "поворотів") + " " +
-                     Sign(first.Turn) + ": знак один");
+        section.Step("Жодні дві несусідні сторони не мають спільних точок: многокутник сам себе не перетинає");
     }
 }
 
@@ -244,5 +271,5 @@ bool WorkedConvexity(TWorkingSection& section, std::span<const TVertex> figure)
 {
     TConvexity convexity;
     const auto steps = qScopeGuard([&] { AddConvexitySteps(section, convexity); });
-    return TurnsConvexity(figure, convexity);
+    return FigureConvexity(figure, convexity);
 }

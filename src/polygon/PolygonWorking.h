@@ -27,11 +27,12 @@ void AddPerimeterSteps(TWorkingSection& section, const TPerimeterSides& sides);
 // fault still adds the steps reached before it goes on.
 double WorkedArea(TWorkingSection& section, std::span<const TVertex> figure);
 double WorkedPerimeter(TWorkingSection& section, std::span<const TVertex> figure);
-// The same for IsConvexPolygon's verdict and its turns.
+// The same for the figure's convexity (FigureConvexity), its turns and its sides.
 bool WorkedConvexity(TWorkingSection& section, std::span<const TVertex> figure);
 
 // The rule, the sign of the turn at each vertex (up to kWorkingStepsShown, then a
-// summary) and the first vertex whose sign differs from the first one.
+// summary), the first two turns of different signs, or else the first two sides
+// that are not neighbours and meet, with why that rules convexity out.
 void AddConvexitySteps(TWorkingSection& section, const TConvexity& convexity);
 
 // The section "Перевірка фігури": each problem found in words, naming its vertices

@@ -25,6 +25,7 @@ QString Line(const TVertex& vertex)
 void TForm1::Button2Click()
 {
     VertexCount = 4;
+    EntryUnfinished = EntryCursor < VertexCount;
     // The cursor is shared with the polygon tab and moves before the texts are
     // converted, so a refused text leaves it advanced.
     if (EntryCursor < 4) {
@@ -33,16 +34,27 @@ void TForm1::Button2Click()
         Vertices[EntryCursor].Y = platform::StrToInt(Text(Edit12));
         Memo2->Add(Line(Vertices[EntryCursor]));
     }
+    EntryUnfinished = EntryCursor < VertexCount;
     if (EntryCursor == 4) {
         Button2->setEnabled(false);
         EntryCursor = 0;
     }
 }
 
-void TForm1::N13Click() { WriteStoredArea("Чотирикутник — Плоша", Edit14); }
+// A figure still being typed is neither measured nor checked, as it is not built:
+// its later slots belong to earlier figures.
+void TForm1::N13Click()
+{
+    if (RefuseUnfinishedEntry()) return;
+    WriteStoredArea("Чотирикутник — Плоша", Edit14);
+}
 
 void TForm1::N12Click()
 {
+    if (RefuseUnfinishedEntry()) {
+        FigureAccepted = false;
+        return;
+    }
     // The check may ask and, on No, reset the tabs; the verdict follows either way.
     ErrorClick();
     WriteStoredConvexity("Чотирикутник — Опуклість", Edit13);

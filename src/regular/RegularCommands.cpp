@@ -46,6 +46,7 @@ void ComputeTabPolygon(TForm1& form, TRegularTabPolygon& tab)
     const int32_t n = platform::StrToInt(Text(form.Edit19));
     tab.N = n;
     VertexCount = n;
+    EntryUnfinished = false;
     EntryCursor = 1;
     const double side = platform::StrToFloat(Text(form.Edit20));
     tab.Side = side;

@@ -342,6 +342,7 @@ void TForm1::FormCreate()
 void TForm1::Button3Click()
 {
     VertexCount = 0;
+    EntryUnfinished = false;
     Button1->setEnabled(true);
     Button2->setEnabled(true);
     Memo1->Clear();

@@ -206,6 +206,9 @@ public:
 
     // Refuses a vertex count the store cannot hold; true when n is usable.
     bool AcceptVertexCount(int32_t n);
+    // A typed entry that has not reached its count leaves no figure to build or
+    // measure: says how many vertices are missing; true when it did.
+    bool RefuseUnfinishedEntry();
 
 protected:
     // Closing the main window ends the program, whatever else is shown.

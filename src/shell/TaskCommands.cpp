@@ -90,6 +90,7 @@ TTask CaptureTask(const TForm1& f, const TForm2& d)
     // saved task always opens.
     task.VertexCount = std::clamp(VertexCount, 0, MaxVertices);
     task.EntryCursor = std::clamp(EntryCursor, 0, MaxVertices);
+    task.EntryUnfinished = EntryUnfinished;
     // Slots past the figure keep what earlier figures left there, and a later
     // entry or a reset shows them again: they are kept up to the last one in use.
     int32_t used = std::max(task.VertexCount, task.EntryCursor);
@@ -118,6 +119,7 @@ void ApplyTask(const TTask& task, TForm1& f, TForm2& d)
     std::copy(task.Vertices.begin(), task.Vertices.end(), Vertices.begin() + 1);
     VertexCount = task.VertexCount;
     EntryCursor = task.EntryCursor;
+    EntryUnfinished = task.EntryUnfinished;
 
     QLineEdit* const triangle[] = {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6};
     for (int i = 0; i < 6; ++i) triangle[i]->setText(task.Triangle[i]);

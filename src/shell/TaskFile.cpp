@@ -345,6 +345,7 @@ TTask ReadTask(const QByteArray& data)
     const Reader store = top.Object("store");
     task.VertexCount = store.Integer("vertexCount", 0, MaxVertices, "кількість вершин «store.vertexCount»");
     task.EntryCursor = store.Integer("entryCursor", 0, MaxVertices, "курсор введення «store.entryCursor»");
+    task.EntryUnfinished = store.Flag("entryUnfinished", false);
     task.Vertices = Points(store.Get("vertices"), std::max(task.VertexCount, task.EntryCursor));
 
     const Reader drawing = top.Object("drawing");
@@ -385,7 +386,8 @@ bool SameTask(const TTask& a, const TTask& b)
            a.PolygonList == b.PolygonList && a.RegularCount == b.RegularCount && a.RegularSide == b.RegularSide &&
            a.RegularAngle == b.RegularAngle && a.CircumscribedCircle == b.CircumscribedCircle &&
            a.InscribedCircle == b.InscribedCircle && a.RegularList == b.RegularList &&
-           a.VertexCount == b.VertexCount && a.EntryCursor == b.EntryCursor && a.WindowMin == b.WindowMin &&
+           a.VertexCount == b.VertexCount && a.EntryCursor == b.EntryCursor &&
+           a.EntryUnfinished == b.EntryUnfinished && a.WindowMin == b.WindowMin &&
            a.WindowMax == b.WindowMax && a.StaticWindow == b.StaticWindow && a.Clearing == b.Clearing &&
            a.WholeNumbers == b.WholeNumbers && a.Grid == b.Grid && a.PenWidth == b.PenWidth && a.PenColor == b.PenColor;
 }
@@ -434,6 +436,7 @@ QByteArray TaskFileData(const TTask& task)
     w.Open("store");
     w.Raw("vertexCount", QByteArray::number(task.VertexCount));
     w.Raw("entryCursor", QByteArray::number(task.EntryCursor));
+    if (task.EntryUnfinished) w.Raw("entryUnfinished", Flag(true));
     w.Points("vertices", task.Vertices);
     w.Close();
 

@@ -59,6 +59,8 @@ struct TTask {
 
     int32_t VertexCount = 0;
     int32_t EntryCursor = 0;
+    // Written only when true; a file without it holds a whole figure.
+    bool EntryUnfinished = false;
     std::vector<TVertex> Vertices;  // store slots 1, 2, ...; the rest of the store is 0
 
     QString WindowMin = "-20";

@@ -3,6 +3,7 @@
 std::array<TVertex, MaxVertices + 3> Vertices{};
 int32_t VertexCount = 0;
 int32_t EntryCursor = 0;
+bool EntryUnfinished = false;
 bool FigureAccepted = false;
 std::string BasePath;
 std::array<std::string, 1001> CheckMessages{};
@@ -25,6 +26,7 @@ void ResetVertexStore()
     Vertices.fill(TVertex{});
     VertexCount = 0;
     EntryCursor = 0;
+    EntryUnfinished = false;
     FigureAccepted = false;
     BasePath.clear();
     for (auto& m : CheckMessages) m.clear();

@@ -18,6 +18,10 @@ inline constexpr int32_t MaxVertices = 1000;
 extern std::array<TVertex, MaxVertices + 3> Vertices;
 extern int32_t VertexCount;
 extern int32_t EntryCursor;
+// The figure's count was set by a typed entry that has not reached it yet: only
+// slots 1..EntryCursor are its vertices, the rest are what earlier figures left.
+// Every command that writes a whole figure clears it.
+extern bool EntryUnfinished;
 extern bool FigureAccepted;
 extern std::string BasePath;
 // Slots 1..1000; the figure check uses slots 1 to 5.

@@ -33,19 +33,54 @@ void DrawTriangleCircles(TCirclesWorking& w, int32_t width, int32_t height)
     const auto [bisector01, bisector12] = CircumcentreLines(sorted);
     w.CircumcentreSought = true;
     w.Circumcentre = DrawCircleAtIntersection(world, color, penWidth, m.CircumRadius, bisector01, bisector12);
+    // Where neither method of the command can place the centre (a level side;
+    // for "Описане коло" also a vertical AB, on which its equations divide by
+    // zero), the coordinates give it for any triangle that is not flat.
+    const auto byDeterminant = [&] {
+        w.DeterminantSought = true;
+        w.ByDeterminant = CircumcentreByDeterminant(input[0], input[1], input[2]);
+        return w.ByDeterminant->Centre;
+    };
     if (!inscribed) {
         if (w.Circumcentre) return;
-        // A level side left the first method without a centre.
-        w.EquationsSought = true;
-        w.ByEquations = CircumcircleByEquations(input[0], input[1], input[2]);
-        const TCircle& circle = *w.ByEquations;
-        CircumRadius = circle.Radius;
-        DrawCircle(world, color, penWidth, circle);
+        if (input[0].X != input[1].X) {
+            // A level side left the first method without a centre.
+            w.EquationsSought = true;
+            w.ByEquations = CircumcircleByEquations(input[0], input[1], input[2]);
+            const TCircle& circle = *w.ByEquations;
+            CircumRadius = circle.Radius;
+            DrawCircle(world, color, penWidth, circle);
+        } else if (const auto centre = byDeterminant()) {
+            // The radius as the equations take it: the distance to A.
+            const TCircle circle{*centre, DistanceTo(*centre, input[0])};
+            w.DeterminantRadius = circle.Radius;
+            CircumRadius = circle.Radius;
+            DrawCircle(world, color, penWidth, circle);
+        }
         return;
+    }
+    if (!w.Circumcentre) {
+        if (const auto centre = byDeterminant()) {
+            w.DeterminantRadius = m.CircumRadius;
+            DrawCircle(world, color, penWidth, {*centre, m.CircumRadius});
+        }
     }
     const auto [atP2, atP0] = IncentreLines(sorted, m.Alpha, m.Gamma);
     w.IncentreSought = true;
-    w.Incentre = DrawCircleAtIntersection(world, color, penWidth, m.InRadius, atP2, atP0);
+    w.IncentreBisectors = {atP2, atP0};
+    w.Incentre = LineIntersection(atP2, atP0);
+    const TWeightedIncentre byWeights = IncentreBySideWeights(input[0], input[1], input[2]);
+    if (w.Incentre && IsTheIncentre(*w.Incentre, byWeights)) {
+        DrawCircle(world, color, penWidth, {*w.Incentre, m.InRadius});
+        return;
+    }
+    // An upright bisector (an isosceles triangle with a level base, say), one
+    // upright but for rounding, or two slopes that came out equal: the
+    // coordinates give the centre of any triangle that is not flat, and the
+    // radius stays S / p.
+    w.WeightsSought = true;
+    w.ByWeights = byWeights;
+    if (byWeights.Centre) DrawCircle(world, color, penWidth, {*byWeights.Centre, m.InRadius});
 }
 
 }  // namespace

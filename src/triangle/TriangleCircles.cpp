@@ -129,9 +129,53 @@ TCircle CircumcircleByEquations(TVertex a, TVertex b, TVertex c)
     const double yc = ToDouble(Div(ex1 * (ex2 * mbc.X + ey2 * mbc.Y - ex2 * mab.X) - ey1 * mab.Y * ex2,
                                    ex1 * ey2 - ey1 * ex2));
     const double xc = ToDouble(mab.X - Div(ey1 * yc, ex1) + Div(ey1 * mab.Y, ex1));
-    const Extended ux = Extended(xc) - a.X;
-    const Extended uy = Extended(yc) - a.Y;
-    return {{xc, yc}, ToDouble(platform::Sqrt(ux * ux + uy * uy))};
+    return {{xc, yc}, DistanceTo({xc, yc}, a)};
+}
+
+double DistanceTo(TVertex centre, TVertex point)
+{
+    const Extended ux = Extended(centre.X) - point.X;
+    const Extended uy = Extended(centre.Y) - point.Y;
+    return ToDouble(platform::Sqrt(ux * ux + uy * uy));
+}
+
+TDeterminantCentre CircumcentreByDeterminant(TVertex a, TVertex b, TVertex c)
+{
+    TDeterminantCentre r;
+    r.U = {ToDouble(Extended(b.X) - a.X), ToDouble(Extended(b.Y) - a.Y)};
+    r.V = {ToDouble(Extended(c.X) - a.X), ToDouble(Extended(c.Y) - a.Y)};
+    const Extended ux = r.U.X, uy = r.U.Y, vx = r.V.X, vy = r.V.Y;
+    r.D = ToDouble(2 * (ux * vy - uy * vx));
+    if (r.D == 0) return r;
+    const Extended u2 = ux * ux + uy * uy;
+    const Extended v2 = vx * vx + vy * vy;
+    const double x = ToDouble(a.X + Div(vy * u2 - uy * v2, r.D));
+    const double y = ToDouble(a.Y + Div(ux * v2 - vx * u2, r.D));
+    r.Centre = TVertex{x, y};
+    return r;
+}
+
+TWeightedIncentre IncentreBySideWeights(TVertex a, TVertex b, TVertex c)
+{
+    TWeightedIncentre r;
+    r.OppositeA = PointDistance(b.X, b.Y, c.X, c.Y);
+    r.OppositeB = PointDistance(a.X, a.Y, c.X, c.Y);
+    r.OppositeC = PointDistance(a.X, a.Y, b.X, b.Y);
+    const Extended wa = r.OppositeA, wb = r.OppositeB, wc = r.OppositeC;
+    r.Sum = ToDouble(wa + wb + wc);
+    if (r.Sum == 0) return r;
+    const double x = ToDouble(Div(wa * a.X + wb * b.X + wc * c.X, r.Sum));
+    const double y = ToDouble(Div(wa * a.Y + wb * b.Y + wc * c.Y, r.Sum));
+    r.Centre = TVertex{x, y};
+    return r;
+}
+
+bool IsTheIncentre(TVertex crossing, const TWeightedIncentre& byWeights)
+{
+    if (!byWeights.Centre) return false;
+    const Extended dx = Extended(crossing.X) - byWeights.Centre->X;
+    const Extended dy = Extended(crossing.Y) - byWeights.Centre->Y;
+    return platform::Sqrt(dx * dx + dy * dy) <= Extended(byWeights.Sum) * 1e-9L;
 }
 
 void DrawCircle(const TWorldCanvas& world, platform::TColor penColor, int32_t penWidth, const TCircle& circle)

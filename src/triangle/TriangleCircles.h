@@ -65,6 +65,41 @@ std::pair<TLine, TLine> IncentreLines(const TTrianglePoints& sorted, double alph
 // a. x of a equal to x of b divides by zero.
 TCircle CircumcircleByEquations(TVertex a, TVertex b, TVertex c);
 
+// The centre of the circle through a, b and c from the coordinates alone, for
+// any triangle that is not flat: with u = b - a and v = c - a,
+// D = 2(u_x v_y - u_y v_x), x0 = x_a + (v_y |u|^2 - u_y |v|^2) / D,
+// y0 = y_a + (u_x |v|^2 - v_x |u|^2) / D. Nothing when D is 0.
+struct TDeterminantCentre {
+    TVertex U;  // b - a
+    TVertex V;  // c - a
+    double D = 0;
+    std::optional<TVertex> Centre;
+};
+TDeterminantCentre CircumcentreByDeterminant(TVertex a, TVertex b, TVertex c);
+
+// The centre of the inscribed circle from the coordinates alone, for any
+// triangle that is not flat: the vertices weighted by the lengths of the sides
+// opposite them, a = BC, b = AC, c = AB, x = (a x_a + b x_b + c x_c) / (a + b + c),
+// likewise y. Nothing when a + b + c is 0 (all three in one place).
+struct TWeightedIncentre {
+    double OppositeA = 0;  // BC
+    double OppositeB = 0;  // AC
+    double OppositeC = 0;  // AB
+    double Sum = 0;
+    std::optional<TVertex> Centre;
+};
+TWeightedIncentre IncentreBySideWeights(TVertex a, TVertex b, TVertex c);
+
+// Whether the bisectors' crossing is the centre the coordinates give. A bisector
+// upright but for a rounding remainder gets a slope of some 10^16, and the
+// crossing lands far from the centre (below the base of an isosceles triangle);
+// sound crossings agree to about 1e-13 of the perimeter, such ones are off by
+// 1e-4 of it or more.
+bool IsTheIncentre(TVertex crossing, const TWeightedIncentre& byWeights);
+
+// The distance from the centre to the point.
+double DistanceTo(TVertex centre, TVertex point);
+
 // The complete outline of the circle in the given pen colour and width.
 void DrawCircle(const TWorldCanvas& world, platform::TColor penColor, int32_t penWidth, const TCircle& circle);
 

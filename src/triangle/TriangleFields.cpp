@@ -45,4 +45,5 @@ TTrianglePoints AsPoints(const TLatticeTriangle& t)
 void StoreTriangle(const TTrianglePoints& points)
 {
     for (int i = 0; i < 3; ++i) Vertices[i + 1] = points[i];
+    EntryUnfinished = false;
 }

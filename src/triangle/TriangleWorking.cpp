@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -163,6 +164,73 @@ void MeasureFailure(TWorkingSection& s, const TCirclesWorking& w)
     }
 }
 
+// A number as shown, with the minus sign of print.
+std::string Signed(const std::string& text)
+{
+    return !text.empty() && text[0] == '-' ? "−" + text.substr(1) : text;
+}
+
+std::string SignedNumber(double value) { return Signed(WorkingNumber(value)); }
+
+// "(−3)" inside a formula.
+std::string SignedOperand(double value) { return value < 0 ? "(" + SignedNumber(value) + ")" : SignedNumber(value); }
+
+// Two decimals show it as it is.
+bool ShownExactly(double value) { return std::nearbyint(value * 100) / 100 == value; }
+
+// "= 5" when the value shows as it is, "≈ 4,24" when it shows rounded.
+std::string EqualsShown(double value) { return (ShownExactly(value) ? " = " : " ≈ ") + SignedNumber(value); }
+
+// Why the slopes of the bisectors at P2 (first) and P0 (second) gave no crossing.
+std::string NoCrossingOfBisectors(const std::pair<TLine, TLine>& bisectors)
+{
+    const bool uprightAtP2 = bisectors.first.Along.X == 0;
+    const bool uprightAtP0 = bisectors.second.Along.X == 0;
+    if (uprightAtP2 || uprightAtP0)
+        return std::string("Бісектриса кута при ") + (uprightAtP2 ? "P₂" : "P₀") +
+               " вертикальна: кутового коефіцієнта в неї немає, тож перетину за кутовими коефіцієнтами не знайти";
+    return "Кутові коефіцієнти бісектрис після округлення вийшли рівними, тож перетину за ними не знайти";
+}
+
+// Why a crossing the slopes gave is not the centre: one bisector is upright
+// but for a rounding remainder.
+std::string MisplacedCrossing(const std::pair<TLine, TLine>& bisectors, TVertex crossing)
+{
+    const auto steepness = [](const TLine& line) { return std::fabs(line.Along.X) / std::fabs(line.Along.Y); };
+    const bool atP2 = steepness(bisectors.first) <= steepness(bisectors.second);
+    return std::string("Бісектриса кута при ") + (atP2 ? "P₂" : "P₀") +
+           " майже вертикальна: через округлення її кутовий коефіцієнт вийшов величезним, і перетин за кутовими "
+           "коефіцієнтами (" + SignedNumber(crossing.X) + "; " + SignedNumber(crossing.Y) +
+           ") не є центром вписаного кола";
+}
+
+// The centre of the inscribed circle from the coordinates: the formula in letters,
+// the sides, then each coordinate with the student's numbers.
+void WeightedIncentreSteps(TWorkingSection& s, const TTrianglePoints& input, const TWeightedIncentre& w)
+{
+    s.Step("Для будь-якого трикутника координати центра вписаного кола дає формула, у якій кожну вершину взято "
+           "з вагою — довжиною протилежної сторони: x = (BC·x₁ + AC·x₂ + AB·x₃) / (BC + AC + AB), "
+           "y = (BC·y₁ + AC·y₂ + AB·y₃) / (BC + AC + AB)");
+    s.Step("BC" + EqualsShown(w.OppositeA) + ", AC" + EqualsShown(w.OppositeB) + ", AB" + EqualsShown(w.OppositeC) +
+           ", BC + AC + AB" + EqualsShown(w.Sum));
+    if (!w.Centre) {
+        s.Step("BC + AC + AB = 0: усі три вершини в одній точці, тож центра немає і вписане коло не намальовано");
+        return;
+    }
+    const bool sidesShownExactly = ShownExactly(w.OppositeA) && ShownExactly(w.OppositeB) &&
+                                   ShownExactly(w.OppositeC) && ShownExactly(w.Sum);
+    const auto coordinate = [&](const char* name, double a, double b, double c, double result) {
+        const std::string value = sidesShownExactly && ShownExactly(result) ? " = " + SignedNumber(result)
+                                                                            : " ≈ " + SignedNumber(result);
+        return std::string(name) + " = (" + SignedNumber(w.OppositeA) + "·" + SignedOperand(a) + " + " +
+               SignedNumber(w.OppositeB) + "·" + SignedOperand(b) + " + " + SignedNumber(w.OppositeC) + "·" +
+               SignedOperand(c) + ") / " + SignedNumber(w.Sum) + value;
+    };
+    s.Step(coordinate("x", input[0].X, input[1].X, input[2].X, w.Centre->X));
+    s.Step(coordinate("y", input[0].Y, input[1].Y, input[2].Y, w.Centre->Y));
+    s.Step("O₁(" + SignedNumber(w.Centre->X) + "; " + SignedNumber(w.Centre->Y) + ")");
+}
+
 }  // namespace
 
 std::string TriangleFigure(const TTrianglePoints& points)
@@ -274,6 +342,7 @@ TWorkingSection CirclesWorking(const TCirclesWorking& w)
         s.Step("R = abc / (4S) = " + a + " · " + b + " · " + c + " / (4 · " + WorkingNumber(m.Area) + ") = " +
                WorkingNumber(m.CircumRadius));
     }
+    const bool verticalAB = input[0].X == input[1].X;
     if (w.CircumcentreSought) {
         s.Step("Центр O — перетин серединних перпендикулярів до P₀P₁ і P₁P₂");
         if (w.Circumcentre)
@@ -281,21 +350,40 @@ TWorkingSection CirclesWorking(const TCirclesWorking& w)
         else
             s.Step(std::string("Один із перпендикулярів вертикальний (до горизонтальної сторони), тож перетину за "
                                "кутовими коефіцієнтами немає") +
-                   (w.Which == TTriangleCircles::Circumscribed
+                   (w.Which == TTriangleCircles::Circumscribed && !verticalAB
                         ? "; центр шукаємо з рівнянь серединних перпендикулярів до AB і BC"
-                        : ": описане коло не намальовано"));
+                        : "; центр шукаємо інакше — з координат вершин"));
     }
-    if (w.EquationsSought) {
-        if (w.ByEquations) {
-            const TCircle& circle = *w.ByEquations;
-            s.Step(WorkingPoint("O", circle.Centre.X, circle.Centre.Y));
-            s.Step("R = OA = √((" + WorkingOperand(input[0].X) + kMinus + WorkingOperand(circle.Centre.X) + ")² + (" +
-                   WorkingOperand(input[0].Y) + kMinus + WorkingOperand(circle.Centre.Y) + ")²) = " +
-                   WorkingNumber(circle.Radius));
-            drawnR = circle.Radius;
-        } else if (input[0].X == input[1].X) {
-            s.Step("Сторона AB вертикальна (абсциси A і B рівні): у рівнянні перпендикуляра до неї ділимо на нуль, "
-                   "центр не знайдено");
+    if (w.EquationsSought && w.ByEquations) {
+        const TCircle& circle = *w.ByEquations;
+        s.Step(WorkingPoint("O", circle.Centre.X, circle.Centre.Y));
+        s.Step("R = OA = √((" + WorkingOperand(input[0].X) + kMinus + WorkingOperand(circle.Centre.X) + ")² + (" +
+               WorkingOperand(input[0].Y) + kMinus + WorkingOperand(circle.Centre.Y) + ")²) = " +
+               WorkingNumber(circle.Radius));
+        drawnR = circle.Radius;
+    }
+    if (w.DeterminantSought && w.ByDeterminant) {
+        const TDeterminantCentre& d = *w.ByDeterminant;
+        if (w.Which == TTriangleCircles::Circumscribed)
+            s.Step("Рівняння перпендикуляра до AB тут не годяться: сторона AB вертикальна (абсциси A і B рівні), і "
+                   "в них довелося б ділити на нуль");
+        s.Step("Центр O однаково віддалений від A, B і C, тож для будь-якого трикутника його координати дає "
+               "формула з векторів AB⃗(u₁; u₂) і AC⃗(v₁; v₂): D = 2·(u₁·v₂ − u₂·v₁), "
+               "x₀ = x₁ + (v₂·|AB⃗|² − u₂·|AC⃗|²) / D, y₀ = y₁ + (u₁·|AC⃗|² − v₁·|AB⃗|²) / D");
+        s.Step("AB⃗(" + WorkingNumber(d.U.X) + "; " + WorkingNumber(d.U.Y) + "), AC⃗(" + WorkingNumber(d.V.X) + "; " +
+               WorkingNumber(d.V.Y) + ")");
+        s.Step("D = 2·(" + WorkingOperand(d.U.X) + "·" + WorkingOperand(d.V.Y) + kMinus + WorkingOperand(d.U.Y) + "·" +
+               WorkingOperand(d.V.X) + ") = " + WorkingNumber(d.D));
+        if (d.Centre) {
+            s.Step(WorkingPoint("O", d.Centre->X, d.Centre->Y));
+            if (w.Which == TTriangleCircles::Circumscribed) {
+                s.Step("R = OA = √((" + WorkingOperand(input[0].X) + kMinus + WorkingOperand(d.Centre->X) + ")² + (" +
+                       WorkingOperand(input[0].Y) + kMinus + WorkingOperand(d.Centre->Y) + ")²) = " +
+                       WorkingNumber(w.DeterminantRadius));
+                drawnR = w.DeterminantRadius;
+            }
+        } else {
+            s.Step("D = 0: вершини лежать на одній прямій, тож центра немає і описане коло не намальовано");
         }
     }
 
@@ -307,18 +395,22 @@ TWorkingSection CirclesWorking(const TCirclesWorking& w)
         if (m.Has(Alpha)) s.Step("α = ∠P₁P₀P₂ = " + WorkingNumber(m.Alpha) + " рад");
         if (w.IncentreSought) {
             s.Step("Центр O₁ — перетин бісектрис кутів при P₂ і P₀");
-            if (w.Incentre)
+            if (w.Incentre && !w.WeightsSought)
                 s.Step(WorkingPoint("O₁", w.Incentre->X, w.Incentre->Y));
+            else if (w.Incentre)
+                s.Step(MisplacedCrossing(w.IncentreBisectors, *w.Incentre) +
+                       "; центр шукаємо інакше — з координат вершин");
             else
-                s.Step("Одна з бісектрис вертикальна, тож перетину за кутовими коефіцієнтами немає: "
-                       "вписане коло не намальовано");
+                s.Step(NoCrossingOfBisectors(w.IncentreBisectors) + "; центр шукаємо інакше — з координат вершин");
         }
+        if (w.WeightsSought && w.ByWeights) WeightedIncentreSteps(s, input, *w.ByWeights);
     }
     MeasureFailure(s, w);
 
     // A radius is a result once the command got past all its measures.
     if (!m.Has(incircle ? Alpha : CircumRadius)) return s;
-    if (!w.EquationsSought || w.ByEquations) s.Result("R", WorkingNumber(drawnR));
+    const bool centreFound = !w.DeterminantSought || (w.ByDeterminant && w.ByDeterminant->Centre);
+    if ((!w.EquationsSought || w.ByEquations) && (centreFound || incircle)) s.Result("R", WorkingNumber(drawnR));
     if (incircle) s.Result("r", WorkingNumber(m.InRadius));
     return s;
 }

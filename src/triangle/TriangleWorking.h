@@ -59,8 +59,18 @@ struct TCirclesWorking {
     // The circle from the equations of the perpendicular bisectors, once sought.
     bool EquationsSought = false;
     std::optional<TCircle> ByEquations;
+    // The centre from the coordinates, once sought: where the command's own
+    // method could not place it. The radius drawn about it.
+    bool DeterminantSought = false;
+    std::optional<TDeterminantCentre> ByDeterminant;
+    double DeterminantRadius = 0;
     // The crossing of the bisectors of the angles at P2 and P0, once sought.
     bool IncentreSought = false;
+    std::pair<TLine, TLine> IncentreBisectors{};
     std::optional<TVertex> Incentre;
+    // The centre of the inscribed circle from the coordinates, once sought:
+    // where the bisectors gave no crossing, or one that is not the centre.
+    bool WeightsSought = false;
+    std::optional<TWeightedIncentre> ByWeights;
 };
 TWorkingSection CirclesWorking(const TCirclesWorking& w);

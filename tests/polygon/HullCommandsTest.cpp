@@ -1,6 +1,11 @@
 #include "FormsFixture.h"
 #include "PolygonFixtures.h"
+#include "drawing/Drawing.h"
 #include "drawing/Form2.h"
+#include "drawing/PointMarksOverlay.h"
+#include "drawing/WorldMapping.h"
+#include "platform/Image.h"
+#include "platform/Picture.h"
 #include "platform/Memo.h"
 
 #include <QAction>
@@ -100,6 +105,62 @@ TEST_F(FormsTest, HullCommandsRunFromTheMenuOnTheirOwnOutput)
     Form1->N24->trigger();
     EXPECT_EQ(Form1->Memo1->Lines(), marched);
     EXPECT_TRUE(dialogs.Shown.empty());
+}
+
+// The overlay alone, as it paints over the picture.
+QImage HullMarks()
+{
+    const THullPointsOverlay& overlay = *Form2->HullPointsOverlay;
+    QImage image(overlay.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    Form2->HullPointsOverlay->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QColor MarkAt(const QImage& marks, TVertex p)
+{
+    const TDrawing& d = *Form2->Drawing;
+    return marks.pixelColor(int(WorldToExactX(p.X, d.Window, d.Width()) + 0.5),
+                            int(WorldToExactY(p.Y, d.Window, d.Height()) + 0.5));
+}
+
+TEST_F(FormsTest, HullCommandsShowThePointsTheHullWrapsUntilTheNextConstruction)
+{
+    const std::vector<TVertex> points = {{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 2}, {1, 3}, {3, 1}};
+    const std::vector<TVertex> inside = {{2, 2}, {1, 3}, {3, 1}};
+    for (void (TForm1::*command)() : {&TForm1::N20Click, &TForm1::N24Click}) {
+        LoadFigure(points);
+        (Form1->*command)();
+        const THullPointsOverlay& overlay = *Form2->HullPointsOverlay;
+        ASSERT_TRUE(overlay.isVisible());
+        ASSERT_EQ(overlay.Groups().size(), 2u);
+        EXPECT_EQ(overlay.Groups()[0].Caption, "вершини оболонки (4)");
+        EXPECT_EQ(overlay.Groups()[1].Caption, "інші точки множини (3)");
+
+        // The picture is the hull's construction as ever, without a mark in it.
+        const QImage drawn = Form2->Image1->Picture().Image().copy();
+        Form1->N8Click();
+        EXPECT_FALSE(overlay.isVisible());
+        EXPECT_EQ(Form2->Image1->Picture().Image(), drawn);
+
+        (Form1->*command)();  // the hull of the hull: no other point
+        EXPECT_EQ(overlay.Groups()[1].Caption, "інші точки множини (0)");
+        LoadFigure(points);
+        (Form1->*command)();
+        const QImage marks = HullMarks();
+        for (const TVertex& p : inside) EXPECT_EQ(MarkAt(marks, p), THullPointsOverlay::OtherColor);
+        EXPECT_EQ(MarkAt(marks, {4, 4}), THullPointsOverlay::HullColor);
+        EXPECT_EQ(MarkAt(marks, {2, 3}).alpha(), 0);
+
+        // Gone when the picture is blanked, as the lattice marks are.
+        Form2->Button1Click();
+        EXPECT_FALSE(overlay.isVisible());
+    }
+    // Answering No in the check draws nothing, and nothing is marked.
+    LoadFigure({{0, 0}, {1, 1}, {2, 2}});
+    dialogs.Answers.push_back(platform::TAnswer::No);
+    Form1->N20Click();
+    EXPECT_FALSE(Form2->HullPointsOverlay->isVisible());
 }
 
 }  // namespace

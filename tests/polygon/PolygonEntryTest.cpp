@@ -1,8 +1,11 @@
 #include "FormsFixture.h"
+#include "drawing/Drawing.h"
+#include "drawing/Form2.h"
 #include "platform/ErrorBoundary.h"
 #include "platform/Memo.h"
 #include "platform/UpDown.h"
 #include "polygon/VertexText.h"
+#include "working/FormWorking.h"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -246,4 +249,118 @@ TEST_F(FormsTest, EnterInTheYFieldAddsTheVertexWhileTheButtonIsOn)
     EXPECT_EQ(f.Memo1->Lines().size(), 2);
     EXPECT_EQ(VertexCount, 2);
     EXPECT_TRUE(dialogs.Shown.empty());
+}
+
+TEST_F(FormsTest, ConstructionOfAnUnfinishedEntrySaysWhatIsMissing)
+{
+    // A pentagon built first leaves its vertices in the store.
+    Form1->Edit7->setText("5");
+    const std::pair<const char*, const char*> pentagon[] = {{"0", "0"}, {"4", "0"}, {"5", "3"}, {"2", "5"}, {"-1", "3"}};
+    for (const auto& [x, y] : pentagon) AddVertex(x, y);
+    Form1->N8Click();
+    ASSERT_TRUE(FigureAccepted);
+    Form2->hide();
+    Form1->Button3Click();
+
+    // The next entry has one vertex of five: nothing is drawn, the message says how many are missing.
+    Form1->Edit7->setText("5");
+    AddVertex("7", "7");
+    dialogs.Shown.clear();
+    Form1->N8Click();
+    ASSERT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_EQ(dialogs.Shown[0].Kind, "message");
+    EXPECT_EQ(dialogs.Shown[0].Caption, "Помилка");
+    EXPECT_EQ(dialogs.Shown[0].Text, "Фігуру введено не до кінця: введено 1 з 5 вершин. Щоб побудувати її, додайте ще 4.");
+    EXPECT_FALSE(FigureAccepted);
+    EXPECT_FALSE(Form2->isVisible());
+
+    // The quadrilateral tab's entry goes on from the same cursor.
+    Form1->Edit11->setText("1");
+    Form1->Edit12->setText("1");
+    Form1->Button2Click();
+    dialogs.Shown.clear();
+    Form1->N11Click();
+    ASSERT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_EQ(dialogs.Shown[0].Text, "Фігуру введено не до кінця: введено 2 з 4 вершин. Щоб побудувати її, додайте ще 2.");
+
+    // A whole figure written by another tab is drawn at once.
+    Form1->N4Click();
+    EXPECT_TRUE(FigureAccepted);
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(VertexCount, 3);
+
+    // A finished entry is drawn, its own vertices only.
+    Form1->Button3Click();
+    Form1->Edit7->setText("3");
+    AddVertex("0", "0");
+    AddVertex("6", "0");
+    Form1->N8Click();  // not yet: nothing drawn
+    EXPECT_FALSE(FigureAccepted);
+    AddVertex("0", "6");
+    dialogs.Shown.clear();
+    Form1->N8Click();
+    EXPECT_TRUE(dialogs.Shown.empty());
+    EXPECT_TRUE(FigureAccepted);
+    EXPECT_EQ(Form2->Drawing->Window.XMax, 7);
+}
+
+TEST_F(FormsTest, MeasuresOfAnUnfinishedEntryAreRefusedLikeItsConstruction)
+{
+    // A pentagon entered whole, then a new entry of five with one vertex so far:
+    // slots 2 to 5 still hold the pentagon.
+    Form1->Edit7->setText("5");
+    const std::pair<const char*, const char*> pentagon[] = {{"0", "0"}, {"4", "0"}, {"5", "3"}, {"2", "5"}, {"-1", "3"}};
+    for (const auto& [x, y] : pentagon) AddVertex(x, y);
+    Form1->Button3Click();
+    Form1->Edit7->setText("5");
+    AddVertex("7", "7");
+    const TVertex closing = Vertices[6];
+
+    struct Case {
+        const char* name;
+        void (TForm1::*handler)();
+        QLineEdit* field;
+    };
+    const Case cases[] = {
+        {"N-кутник — Площа", &TForm1::N9Click, Form1->Edit15},
+        {"N-кутник — Опуклість", &TForm1::N10Click, Form1->Edit10},
+        {"Чотирикутник — Плоша", &TForm1::N13Click, Form1->Edit14},
+        {"Чотирикутник — Опуклість", &TForm1::N12Click, Form1->Edit13},
+        // The hulls would wrap the pentagon's leftover points.
+        {"N-кутник — Побудова опуклої оболонки (Авт.)", &TForm1::N20Click, Form1->Edit15},
+        {"N-кутник — Побудова опуклої оболонки (Джарвіса)", &TForm1::N24Click, Form1->Edit15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.field->setText("як було");
+        FigureAccepted = true;
+        dialogs.Shown.clear();
+        const size_t sections = FormWorking->Sections().size();
+        (Form1->*c.handler)();
+        // The construction's message, and nothing computed: no check, no field, no closing copy, no working.
+        ASSERT_EQ(dialogs.Shown.size(), 1u);
+        EXPECT_EQ(dialogs.Shown[0].Kind, "message");
+        EXPECT_EQ(dialogs.Shown[0].Caption, "Помилка");
+        EXPECT_EQ(dialogs.Shown[0].Text,
+                  "Фігуру введено не до кінця: введено 1 з 5 вершин. Щоб побудувати її, додайте ще 4.");
+        EXPECT_EQ(c.field->text(), "як було");
+        EXPECT_EQ(Vertices[6].X, closing.X);
+        EXPECT_EQ(Vertices[6].Y, closing.Y);
+        EXPECT_EQ(FormWorking->Sections().size(), sections);
+        EXPECT_EQ(VertexCount, 5);
+        EXPECT_EQ(EntryCursor, 1);
+        // Only the convexity of the quadrilateral runs the check, and it leaves the check's verdict as the
+        // construction does.
+        EXPECT_EQ(FigureAccepted, c.handler != &TForm1::N12Click);
+    }
+
+    // Once the entry is whole, the measures are of its own vertices.
+    for (const auto& [x, y] : {std::pair{"11", "7"}, {"11", "11"}, {"7", "11"}}) AddVertex(x, y);
+    Form1->N9Click();
+    EXPECT_EQ(Form1->Edit15->text(), "як було");  // not yet: four of five
+    AddVertex("7", "9");
+    dialogs.Shown.clear();
+    Form1->N9Click();
+    EXPECT_TRUE(dialogs.Shown.empty());
+    EXPECT_EQ(Form1->Edit15->text(), "16");
 }

@@ -166,3 +166,46 @@ TEST(PolygonRules, PerimeterAndConvexityAtTheEdges)
 }
 
 }  // namespace
+
+TEST(PolygonRules, ConvexityOfTheFigureItself)
+{
+    struct Case {
+        const char* name;
+        std::vector<TVertex> figure;
+        bool convex;
+    };
+    // The square traced twice turns left all the way round, twice.
+    const std::vector<TVertex> twice = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    // The example task's star, as listed there.
+    const std::vector<TVertex> exampleStar = {{0, 5}, {3, -4}, {-5, 2}, {5, 2}, {-3, -4}};
+    const Case cases[] = {
+        {"unit square ccw", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, true},
+        {"unit square cw", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, true},
+        // A vertex on a side changes nothing, whichever way round.
+        {"vertex on a side ccw", {{0, 0}, {2, 0}, {4, 0}, {4, 4}, {0, 4}}, true},
+        {"vertex on a side cw", {{0, 0}, {0, 4}, {4, 4}, {4, 0}, {2, 0}}, true},
+        {"collinear pentagon cw", {{0, 0}, {0, 2}, {2, 2}, {2, 0}, {1, 0}}, true},
+        {"repeated vertex", {{0, 0}, {3, 0}, {3, 0}, {0, 3}}, true},
+        {"arrow", {{0, 0}, {2, 1}, {4, 0}, {2, 3}}, false},
+        {"bow-tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, false},
+        {"pentagram", Pentagram(), false},
+        {"example star", exampleStar, false},
+        {"square traced twice", twice, false},
+        // A flat figure keeps the turn rule's answer.
+        {"three on a line", {{0, 0}, {1, 1}, {2, 2}}, true},
+        {"two vertices", {{0, 0}, {3, 4}}, true},
+        {"empty", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsConvexFigure(c.figure), c.convex);
+        std::vector<TVertex> reversed(c.figure.rbegin(), c.figure.rend());
+        EXPECT_EQ(IsConvexFigure(reversed), c.convex);
+    }
+    // The star turns one way at every vertex: only its crossing sides tell.
+    TConvexity star;
+    EXPECT_FALSE(FigureConvexity(exampleStar, star));
+    EXPECT_EQ(star.Negative, 5u);
+    EXPECT_TRUE(star.TouchingSides.has_value());
+    EXPECT_TRUE(IsConvexPolygon(exampleStar));
+}

@@ -132,16 +132,17 @@ TEST(PolygonWorking, LongFiguresAreSummed)
     EXPECT_EQ(texts[22], "P = AB + BC + CD + … + YA = " + WorkingNumber(sides.Perimeter));
 
     TConvexity convexity;
-    EXPECT_TRUE(TurnsConvexity(figure, convexity));
+    EXPECT_TRUE(FigureConvexity(figure, convexity));
     TWorkingSection turns;
     AddConvexitySteps(turns, convexity);
     texts = StepTexts(turns);
-    EXPECT_EQ(texts[3], "у вершині B: (1; 3) × (1; 5) = 1·5 − 1·3 = 2 ≥ 0");
+    EXPECT_EQ(texts[3], "у вершині B: (1; 3) × (1; 5) = 1·5 − 1·3 = 2 > 0");
     EXPECT_EQ(texts[23], "… ще 5 кроків");
-    EXPECT_EQ(texts.back(), "Усі 25 поворотів ≥ 0: знак один");
+    EXPECT_EQ(texts[24], "Усі 25 поворотів > 0: знак один");
+    EXPECT_EQ(texts.back(), "Жодні дві несусідні сторони не мають спільних точок: многокутник сам себе не перетинає");
 }
 
-TEST(PolygonWorking, ConvexityNamesTheFirstDifferingTurn)
+TEST(PolygonWorking, ConvexityNamesTheTurnsOrTheSidesThatRuleItOut)
 {
     struct Case {
         const char* name;
@@ -152,34 +153,53 @@ TEST(PolygonWorking, ConvexityNamesTheFirstDifferingTurn)
     // past the twentieth, so it gets a line of its own after the summary.
     auto dented = Parabola(25);
     dented[22].Y = 560;
+    const std::string selfCrossing = "Такий многокутник не опуклий: опуклий многокутник лежить по один бік від прямої, "
+                                     "що містить будь-яку його сторону, тому його несусідні сторони спільних точок не "
+                                     "мають";
     const Case cases[] = {
-        {"arrow", kArrow, "Перший поворот, у вершині B, < 0, а у вершині C ≥ 0: знаки різні"},
-        {"bow-tie", kBowTie, "Перший поворот, у вершині B, < 0, а у вершині D ≥ 0: знаки різні"},
-        {"dented parabola", dented, "Перший поворот, у вершині B, ≥ 0, а у вершині W < 0: знаки різні"},
-        {"square", kSquare, "Усі 4 повороти ≥ 0: знак один"},
-        // A zero turn counts with the non-negative ones.
+        {"arrow", kArrow, "Поворот у вершині B < 0, а у вершині C > 0: знаки різні"},
+        {"bow-tie", kBowTie, "Поворот у вершині B < 0, а у вершині D > 0: знаки різні"},
+        {"dented parabola", dented, "Поворот у вершині B > 0, а у вершині W < 0: знаки різні"},
+        {"square", kSquare, "Жодні дві несусідні сторони не мають спільних точок: многокутник сам себе не перетинає"},
+        {"pentagram", Pentagram(), selfCrossing},
+        // A zero turn has no sign.
         {"collinear clockwise", {{0, 0}, {0, 2}, {2, 2}, {2, 0}, {1, 0}},
-         "Перший поворот, у вершині B, < 0, а у вершині E ≥ 0: знаки різні"},
+         "Жодні дві несусідні сторони не мають спільних точок: многокутник сам себе не перетинає"},
+        {"flat", {{0, 0}, {1, 1}, {2, 2}},
+         "Усі повороти = 0: усі вершини лежать на одній прямій, і многокутника, що обмежує частину площини, немає. "
+         "Різних знаків немає, тож відповідь — «Опуклий»"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TConvexity convexity;
-        EXPECT_EQ(TurnsConvexity(c.figure, convexity), IsConvexPolygon(c.figure));
+        EXPECT_EQ(FigureConvexity(c.figure, convexity), IsConvexFigure(c.figure));
         TWorkingSection section;
         AddConvexitySteps(section, convexity);
         EXPECT_EQ(StepTexts(section).back(), c.verdict);
     }
 
     TConvexity convexity;
-    TurnsConvexity(kArrow, convexity);
+    FigureConvexity(kArrow, convexity);
     TWorkingSection section;
     AddConvexitySteps(section, convexity);
     EXPECT_TRUE(HasStep(section, "у вершині B: (2; 1) × (2; -1) = 2·(-1) − 2·1 = -4 < 0"));
 
-    TurnsConvexity(dented, convexity);
+    FigureConvexity(dented, convexity);
     section = {};
     AddConvexitySteps(section, convexity);
     EXPECT_TRUE(HasStep(section, "у вершині W: (1; 76) × (1; 16) = 1·16 − 1·76 = -60 < 0"));
+
+    FigureConvexity(std::vector<TVertex>{{0, 0}, {0, 2}, {2, 2}, {2, 0}, {1, 0}}, convexity);
+    section = {};
+    AddConvexitySteps(section, convexity);
+    EXPECT_TRUE(HasStep(section, "Усі ненульові повороти (4 з 5) < 0: знак один"));
+
+    FigureConvexity(Pentagram(), convexity);
+    section = {};
+    AddConvexitySteps(section, convexity);
+    EXPECT_TRUE(HasStep(section, "Усі 5 поворотів > 0: знак один"));
+    EXPECT_TRUE(HasStep(section, "Сторони AB і CD мають спільну точку, хоч вони й не сусідні: многокутник перетинає "
+                                 "сам себе"));
 }
 
 TEST(PolygonWorking, CheckFindingsNameTheirVerticesAndSides)

@@ -43,6 +43,8 @@ const OwnBox kOwnBoxes[] = {
     {"message", "Помилка", "Не вдалося зберегти завдання «%s»: %s."},
     // A task past what a file may hold: what the save would leave out.
     {"question", "Зберегти завдання", "Завдання не вміститься у файл цілком: .*"},
+    // A construction, area or convexity while a typed entry has not reached its count.
+    {"message", "Помилка", "Фігуру введено не до кінця: введено %d з %d вершин. Щоб побудувати її, додайте ще %d."},
     // The figure check names the faults it found, each with its own spaces, in this order.
     {"question", "Перевірка",
      "Многокутник: (неопуклий )?( співбадання точок )?( перетин сторін )?( три точки розміщені на прямій )?"

@@ -6,6 +6,7 @@
 #include "triangle/TriangleCircles.h"
 
 #include <QAction>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -45,6 +46,15 @@ const CircleCase kCases[] = {
     {"the same moved right", {{{-1, 0}, {3, 0}, {2, 3}}}, -2, 4,
      std::nullopt, Expected{1, 1, 2.2361, {64, 436, 436, 64}},
      Expected{1.5402, 1.0522, 1.0522, {207, 333, 383, 158}}},
+    // Isosceles with a level base: the bisector at the apex is upright, or upright but for a
+    // rounding remainder that puts the slopes' crossing below the base. The coordinates give
+    // the inscribed circle's centre.
+    {"isosceles, apex above", {{{0, 0}, {6, 0}, {3, 4}}}, -1, 7,
+     std::nullopt, Expected{3, 0.875, 3.125, {55, 578, 445, 188}}, Expected{3, 1.5, 1.5, {156, 438, 344, 250}}},
+    {"isosceles, apex below", {{{2, 0}, {0, 3}, {4, 3}}}, -1, 5,
+     std::nullopt, Expected{2, 2.1667, 2.1667, {69, 417, 431, 56}}, Expected{2, 1.9296, 1.0704, {161, 345, 339, 167}}},
+    {"isosceles, apex almost upright", {{{0, 0}, {4, 0}, {2, 3}}}, -1, 5,
+     std::nullopt, Expected{2, 0.8333, 2.1667, {69, 528, 431, 167}}, Expected{2, 1.0704, 1.0704, {161, 417, 339, 238}}},
 };
 
 std::string Describe(const std::optional<TCircle>& c)
@@ -79,14 +89,17 @@ std::optional<TCircle> FirstMethod(const TTrianglePoints& points)
     return TCircle{*centre, m.CircumRadius};
 }
 
+// The bisectors' crossing where it is the centre, else the centre from the coordinates.
 std::optional<TCircle> Inscribed(const TTrianglePoints& points)
 {
     const TTrianglePoints sorted = SortByY(points);
     const TTriangleMeasures m = MeasureTriangle(sorted, true);
     const auto [line1, line2] = IncentreLines(sorted, m.Alpha, m.Gamma);
-    const std::optional<TVertex> centre = LineIntersection(line1, line2);
-    if (!centre) return std::nullopt;
-    return TCircle{*centre, m.InRadius};
+    const std::optional<TVertex> crossing = LineIntersection(line1, line2);
+    const TWeightedIncentre byWeights = IncentreBySideWeights(points[0], points[1], points[2]);
+    if (crossing && IsTheIncentre(*crossing, byWeights)) return TCircle{*crossing, m.InRadius};
+    if (!byWeights.Centre) return std::nullopt;
+    return TCircle{*byWeights.Centre, m.InRadius};
 }
 
 std::array<QString, 6> Fields(const TTrianglePoints& p)
@@ -194,8 +207,9 @@ TEST_F(TriangleCircleCommands, EachCommandDrawsItsCirclesOverTheConstruction)
         };
         const Command commands[] = {
             {"N22", &TForm1::N22Click, c.circumscribed, false},
-            {"N21", &TForm1::N21Click, c.firstMethod, true},
-            {"N23", &TForm1::N23Click, c.firstMethod, true},
+            // Where the bisectors give no crossing, the coordinates give the same circle.
+            {"N21", &TForm1::N21Click, c.firstMethod ? c.firstMethod : c.circumscribed, true},
+            {"N23", &TForm1::N23Click, c.firstMethod ? c.firstMethod : c.circumscribed, true},
         };
         for (const Command& command : commands) {
             SCOPED_TRACE(command.name);
@@ -283,12 +297,88 @@ TEST_F(TriangleCircleCommands, FlatAndPointlikeTrianglesFailWhereTheRadiiDivide)
     }
 }
 
-TEST_F(TriangleCircleCommands, AnUprightFirstSideEndsTheSecondMethodWithTheTriangleDrawn)
+TEST_F(TriangleCircleCommands, AnUprightFirstSideGetsItsCircleFromTheCoordinates)
 {
+    // The right triangle with AB upright and BC level: the bisectors have no
+    // crossing and the equations would divide by zero.
     Type(0, 3, 0, 0, 4, 0);
-    EXPECT_EQ(Run(&TForm1::N22Click), "Floating point division by zero");
+    EXPECT_EQ(Run(&TForm1::N22Click), "");
+    EXPECT_EQ(CircumRadius, 2.5);
     const QImage drawn = Surface().copy();
-    EXPECT_TRUE(drawn == Reference({}));
+    EXPECT_TRUE(drawn == Reference({{42, 500, 458, 83}}));
+}
+
+TEST(TriangleCircles, CentreFromTheCoordinates)
+{
+    struct Case {
+        const char* name;
+        TTrianglePoints points;
+        std::optional<TVertex> centre;
+    };
+    const Case cases[] = {
+        {"upright AB, level BC", {{{0, 3}, {0, 0}, {4, 0}}}, TVertex{2, 1.5}},
+        {"start triangle", {{{0, 0}, {4, 0}, {0, 3}}}, TVertex{2, 1.5}},
+        {"no level side", {{{1, 0}, {5, 1}, {2, 4}}}, TVertex{2.7, 1.7}},
+        {"far from the origin", {{{1e6, 1e6}, {1e6 + 4, 1e6}, {1e6, 1e6 + 3}}}, TVertex{1e6 + 2, 1e6 + 1.5}},
+        {"flat", {{{0, 0}, {1, 1}, {2, 2}}}, std::nullopt},
+        {"two in one place", {{{0, 0}, {0, 0}, {4, 3}}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TDeterminantCentre d = CircumcentreByDeterminant(c.points[0], c.points[1], c.points[2]);
+        ASSERT_EQ(d.Centre.has_value(), c.centre.has_value());
+        if (!c.centre) continue;
+        EXPECT_NEAR(d.Centre->X, c.centre->X, 1e-9);
+        EXPECT_NEAR(d.Centre->Y, c.centre->Y, 1e-9);
+        // Equally far from all three vertices.
+        const double r = DistanceTo(*d.Centre, c.points[0]);
+        EXPECT_NEAR(DistanceTo(*d.Centre, c.points[1]), r, 1e-9);
+        EXPECT_NEAR(DistanceTo(*d.Centre, c.points[2]), r, 1e-9);
+    }
+}
+
+TEST(TriangleCircles, IncentreFromTheCoordinates)
+{
+    struct Case {
+        const char* name;
+        TTrianglePoints points;
+        std::optional<TVertex> centre;
+        // Whether the bisectors' slopes give a crossing, and whether it is the centre.
+        bool crossing, crossingIsTheCentre;
+    };
+    const Case cases[] = {
+        {"start triangle", {{{0, 0}, {4, 0}, {0, 3}}}, TVertex{1, 1}, true, true},
+        {"no level side", {{{1, 0}, {5, 1}, {2, 4}}}, TVertex{2.6507144315, 1.6507144315}, true, true},
+        {"upright bisector at the apex", {{{0, 0}, {6, 0}, {3, 4}}}, TVertex{3, 1.5}, false, false},
+        {"upright bisector at the lowest vertex", {{{2, 0}, {0, 3}, {4, 3}}}, TVertex{2, 1.9296324830}, false, false},
+        {"almost upright, crossing below the base", {{{0, 0}, {4, 0}, {2, 3}}}, TVertex{2, 1.0703675170}, true, false},
+        {"almost upright, crossing sound", {{{-2, 0}, {2, 0}, {0, 3}}}, TVertex{0, 1.0703675170}, true, true},
+        {"far from the origin", {{{1e6, 1e6}, {1e6 + 4, 1e6}, {1e6, 1e6 + 3}}}, TVertex{1e6 + 1, 1e6 + 1}, true, true},
+        {"all in one place", {{{5, 5}, {5, 5}, {5, 5}}}, std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TWeightedIncentre w = IncentreBySideWeights(c.points[0], c.points[1], c.points[2]);
+        ASSERT_EQ(w.Centre.has_value(), c.centre.has_value());
+        if (!c.centre) continue;
+        EXPECT_NEAR(w.Centre->X, c.centre->X, 1e-9);
+        EXPECT_NEAR(w.Centre->Y, c.centre->Y, 1e-9);
+        // Equally far from the three sides, by S / p.
+        const TTrianglePoints sorted = SortByY(c.points);
+        const TTriangleMeasures m = MeasureTriangle(sorted, true);
+        for (int k = 0; k < 3; ++k) {
+            const TVertex& p = c.points[k];
+            const TVertex& q = c.points[(k + 1) % 3];
+            const double cross = (q.X - p.X) * (w.Centre->Y - p.Y) - (q.Y - p.Y) * (w.Centre->X - p.X);
+            EXPECT_NEAR(std::fabs(cross) / DistanceTo(p, q), m.InRadius, 1e-6);
+        }
+        const auto [line1, line2] = IncentreLines(sorted, m.Alpha, m.Gamma);
+        const std::optional<TVertex> crossing = LineIntersection(line1, line2);
+        ASSERT_EQ(crossing.has_value(), c.crossing);
+        if (crossing) {
+            EXPECT_EQ(IsTheIncentre(*crossing, w), c.crossingIsTheCentre);
+        }
+    }
 }
 
 TEST_F(TriangleCircleCommands, ALargeCircleIsClippedByThePicture)

@@ -83,6 +83,11 @@ TEST_F(TriangleTest, WorkingShowsTheNamedValuesOfTheRightTriangle)
         EXPECT_TRUE(HasStep(s, "R = abc / (4S) = 4 · 5 · 3 / (4 · 6) = 2,5"));
         EXPECT_TRUE(HasStep(s, "r = S / p = 6 / 6 = 1"));
         EXPECT_TRUE(HasStep(s, "O₁(1; 1)"));
+        // The level side leaves the bisectors without a crossing; the coordinates place the centre.
+        EXPECT_TRUE(HasStepContaining(s, "центр шукаємо інакше — з координат вершин"));
+        EXPECT_TRUE(HasStep(s, "AB⃗(4; 0), AC⃗(0; 3)"));
+        EXPECT_TRUE(HasStep(s, "D = 2·(4·3 − 0·0) = 24"));
+        EXPECT_TRUE(HasStep(s, "O(2; 1,5)"));
         EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}, {"r", "1"}}));
     }
 
@@ -96,6 +101,66 @@ TEST_F(TriangleTest, WorkingShowsTheNamedValuesOfTheRightTriangle)
         EXPECT_TRUE(HasStep(s, "R = OA = √((0 − 2)² + (0 − 1,5)²) = 2,5"));
         EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}}));
         EXPECT_FALSE(HasStepContaining(s, "збігаються"));
+    }
+}
+
+TEST_F(TriangleTest, AnUprightFirstSideGetsItsCentreFromTheCoordinates)
+{
+    Type(0, 3, 0, 0, 4, 0);
+    ASSERT_EQ(Run(&TForm1::N22Click), "");
+    const TWorkingSection& s = Last();
+    SCOPED_TRACE(Steps(s));
+    EXPECT_TRUE(HasStepContaining(s, "сторона AB вертикальна (абсциси A і B рівні)"));
+    EXPECT_TRUE(HasStep(s, "AB⃗(0; -3), AC⃗(4; -3)"));
+    EXPECT_TRUE(HasStep(s, "D = 2·(0·(-3) − (-3)·4) = 24"));
+    EXPECT_TRUE(HasStep(s, "O(2; 1,5)"));
+    EXPECT_TRUE(HasStep(s, "R = OA = √((0 − 2)² + (3 − 1,5)²) = 2,5"));
+    EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}}));
+    EXPECT_TRUE(s.Failure.empty());
+}
+
+TEST_F(TriangleTest, AnUprightBisectorGetsTheIncentreFromTheCoordinates)
+{
+    struct Case {
+        std::array<int, 6> xy;
+        void (TForm1::*handler)();
+        const char* why;
+        std::vector<std::string> steps;
+        std::vector<TWorkingResult> results;
+    };
+    const Case cases[] = {
+        {{0, 0, 6, 0, 3, 4}, &TForm1::N21Click, "Бісектриса кута при P₂ вертикальна",
+         {"BC = 5, AC = 5, AB = 6, BC + AC + AB = 16", "x = (5·0 + 5·6 + 6·3) / 16 = 3",
+          "y = (5·0 + 5·0 + 6·4) / 16 = 1,5", "O₁(3; 1,5)"},
+         {{"R", "3,12"}, {"r", "1,5"}}},
+        // Negative coordinates take the minus sign.
+        {{-5, -2, 1, -2, -2, 2}, &TForm1::N23Click, "Бісектриса кута при P₂ вертикальна",
+         {"x = (5·(−5) + 5·1 + 6·(−2)) / 16 = −2", "y = (5·(−2) + 5·(−2) + 6·2) / 16 = −0,5", "O₁(−2; −0,5)"},
+         {{"R", "3,12"}, {"r", "1,5"}}},
+        {{2, 0, 0, 3, 4, 3}, &TForm1::N21Click, "Бісектриса кута при P₀ вертикальна",
+         {"BC = 4, AC ≈ 3,61, AB ≈ 3,61, BC + AC + AB ≈ 11,21", "x = (4·2 + 3,61·0 + 3,61·4) / 11,21 ≈ 2",
+          "y = (4·0 + 3,61·3 + 3,61·3) / 11,21 ≈ 1,93", "O₁(2; 1,93)"},
+         {{"R", "2,17"}, {"r", "1,07"}}},
+        // The slopes give a crossing, but below the base: it is not the centre.
+        {{0, 0, 4, 0, 2, 3}, &TForm1::N21Click,
+         "Бісектриса кута при P₂ майже вертикальна: через округлення її кутовий коефіцієнт вийшов величезним, "
+         "і перетин за кутовими коефіцієнтами (2; −0,61) не є центром вписаного кола",
+         {"BC ≈ 3,61, AC ≈ 3,61, AB = 4, BC + AC + AB ≈ 11,21", "y = (3,61·0 + 3,61·0 + 4·3) / 11,21 ≈ 1,07",
+          "O₁(2; 1,07)"},
+         {{"R", "2,17"}, {"r", "1,07"}}},
+    };
+    for (const Case& c : cases) {
+        Type(c.xy[0], c.xy[1], c.xy[2], c.xy[3], c.xy[4], c.xy[5]);
+        ASSERT_EQ(Run(c.handler), "");
+        const TWorkingSection& s = Last();
+        SCOPED_TRACE(Steps(s));
+        EXPECT_TRUE(HasStepContaining(s, c.why));
+        EXPECT_TRUE(HasStepContaining(s, "; центр шукаємо інакше — з координат вершин"));
+        EXPECT_TRUE(HasStepContaining(s, "x = (BC·x₁ + AC·x₂ + AB·x₃) / (BC + AC + AB)"));
+        for (const std::string& step : c.steps) EXPECT_TRUE(HasStep(s, step)) << step;
+        EXPECT_FALSE(HasStepContaining(s, "не намальовано"));
+        EXPECT_EQ(s.Results, c.results);
+        EXPECT_TRUE(s.Failure.empty());
     }
 }
 
@@ -185,8 +250,6 @@ TEST_F(TriangleTest, AFaultLeavesTheWorkingReachedAndItsReason)
          "S = √(p(p − a)(p − b)(p − c)) = 0", "Дві вершини збігаються: S = 0 і abc = 0"},
         {{"5", "5", "5", "5", "5", "5"}, &TForm1::N23Click, platform::kInvalidOperation,
          "S = √(p(p − a)(p − b)(p − c)) = 0", "усі три вершини збігаються"},
-        {{"0", "3", "0", "0", "4", "0"}, &TForm1::N22Click, platform::kDivisionByZero,
-         "R = abc / (4S) = 4 · 5 · 3 / (4 · 6) = 2,5", "абсциси A і B рівні"},
         {{"0", "0", "4", "0", "x", "3"}, &TForm1::N3Click, "'x' is not a valid integer value", "", ""},
     };
     for (const Case& c : cases) {
