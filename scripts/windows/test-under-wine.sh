@@ -74,6 +74,8 @@ step "smoke run of the unpacked zip"
 smoke "$app/Ortalis.exe"
 
 step "installing $(basename "$msi") for the user"
+# Wine's installer leaves the shortcut's icon in the current folder.
+cd "$work"
 timeout 300 wine msiexec /i "$(winepath -w "$msi")" /qn
 installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Ortalis"
 [ -d "$installed" ] || installed=$(find "$WINEPREFIX/drive_c/users" -maxdepth 6 -type d -path '*AppData/Local/Programs/Ortalis' | head -1)
