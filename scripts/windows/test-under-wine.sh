@@ -29,13 +29,16 @@ WIN_CACHE=${ORTALIS_WIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ortalis-windows}
 export WINEPREFIX="$WIN_CACHE/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 export WINEARCH=win64
 step() { echo "wine-tests: $*"; }
+work=$(mktemp -d)
+# Wine's services start in the folder of the first Wine command, and its
+# installer leaves the shortcut's icon there: not in the checkout.
+cd "$work"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     step "making the Wine prefix"
     timeout 600 wineboot --init
 fi
 timeout 120 wineserver -w || true
 
-work=$(mktemp -d)
 # One X server for every windowed run, and Wine's server stopped at the end so
 # that nothing of this run stays behind.
 cleanup() {
@@ -74,8 +77,6 @@ step "smoke run of the unpacked zip"
 smoke "$app/Ortalis.exe"
 
 step "installing $(basename "$msi") for the user"
-# Wine's installer leaves the shortcut's icon in the current folder.
-cd "$work"
 timeout 300 wine msiexec /i "$(winepath -w "$msi")" /qn
 installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Ortalis"
 [ -d "$installed" ] || installed=$(find "$WINEPREFIX/drive_c/users" -maxdepth 6 -type d -path '*AppData/Local/Programs/Ortalis' | head -1)
