@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Ortalis and runs every test headless, then again built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs each fuzz target for
-# a few seconds so that they keep building and running.
+# a few seconds so that they keep building and running. Last, the Windows build:
+# cross-compiled, its value tests and a smoke run of the program under Wine.
 set -eu
 ORTALIS_ROOT=$(cd "$(dirname "$0")" && pwd)
 . "$ORTALIS_ROOT/scripts/deps.sh"
@@ -24,3 +25,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$ORTALIS_ROOT/build-asan" --output-on-failure -j "$jobs"
 
 "$ORTALIS_ROOT/scripts/fuzz.sh" 5
+
+# Qt and libjpeg for Windows are built once per machine into a cache (about a
+# quarter of an hour on two cores the first time); scripts/build-windows.sh.
+"$ORTALIS_ROOT/scripts/build-windows.sh" --with-tests
+"$ORTALIS_ROOT/scripts/windows/test-under-wine.sh"

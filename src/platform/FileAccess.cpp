@@ -10,20 +10,41 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#ifdef Q_OS_WIN
+#include <QStorageInfo>
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#endif
 
 namespace platform {
 
 namespace {
 
-TFileFailure SystemFailure(int error)
+// The C library's words for an error number. Qt's would read the number as a
+// Windows error code there, where 21 (EISDIR) is "Not ready".
+QString ErrnoText(int error)
 {
-    return {TFileFailure::TKind::System, error, qt_error_string(error)};
+#ifdef Q_OS_WIN
+    return QString::fromLocal8Bit(std::strerror(error));
+#else
+    return qt_error_string(error);
+#endif
 }
 
+TFileFailure SystemFailure(int error)
+{
+    return {TFileFailure::TKind::System, error, ErrnoText(error)};
+}
+
+#ifndef Q_OS_WIN
 // What a file that is not a regular one is; nothing for a regular file.
 std::optional<TFileFailure> NotRegular(mode_t mode)
 {
@@ -50,13 +71,141 @@ public:
 private:
     int fd_;
 };
+#endif
 
 QString Folder(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absolutePath()); }
+
+#ifdef Q_OS_WIN
+// Windows' own words for one of its error codes.
+QString WindowsText(DWORD code)
+{
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString result = length ? QString::fromWCharArray(text, int(length)).trimmed() : QString("error %1").arg(code);
+    LocalFree(text);
+    return result;
+}
+
+// The error numbers the reasons know, from Windows' codes; the rest keep
+// Windows' words with no number.
+TFileFailure WindowsFailure(DWORD code)
+{
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH: return SystemFailure(ENOENT);
+    case ERROR_DIRECTORY: return SystemFailure(ENOTDIR);
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return SystemFailure(EACCES);
+    case ERROR_FILENAME_EXCED_RANGE: return SystemFailure(ENAMETOOLONG);
+    case ERROR_WRITE_PROTECT: return SystemFailure(EROFS);
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return SystemFailure(ENOSPC);
+    case ERROR_CRC:
+    case ERROR_READ_FAULT:
+    case ERROR_WRITE_FAULT:
+    case ERROR_GEN_FAILURE: return SystemFailure(EIO);
+    default: return {TFileFailure::TKind::System, -1, WindowsText(code)};
+    }
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle()
+    {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    HANDLE Get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+#endif
+
+// Whether the user may make files in that folder.
+bool FolderWritable(const QString& folder)
+{
+#ifdef Q_OS_WIN
+    return QFileInfo(folder).isDir() && QFileInfo(folder).isWritable();
+#else
+    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+#endif
+}
 
 }  // namespace
 
 QString ShownPath(const QString& path) { return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()); }
 
+#ifdef Q_OS_WIN
+TFileRead ReadRegularFile(const QString& path, qint64 maxBytes)
+{
+    using K = TFileFailure::TKind;
+    // Windows keeps its devices (CON, NUL, COM1, pipes) beside the files: only
+    // what the file system calls a disk file is read, and a folder is told apart
+    // before opening, which would only be refused.
+    if (QFileInfo(path).isDir()) return {{}, TFileFailure{K::Directory, EISDIR, ErrnoText(EISDIR)}};
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    const Handle file(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.Get() == INVALID_HANDLE_VALUE) return {{}, WindowsFailure(GetLastError())};
+    switch (GetFileType(file.Get())) {
+    case FILE_TYPE_DISK: break;
+    case FILE_TYPE_PIPE: return {{}, TFileFailure{K::Fifo, 0, {}}};
+    case FILE_TYPE_CHAR: return {{}, TFileFailure{K::Device, 0, {}}};
+    default: return {{}, TFileFailure{K::Special, 0, {}}};
+    }
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.Get(), &size)) return {{}, WindowsFailure(GetLastError())};
+    const TFileFailure tooLarge{K::TooLarge, 0, {}};
+    if (size.QuadPart > maxBytes) return {{}, tooLarge};
+
+    // One byte more than the bound tells a file that grew past it while read.
+    QByteArray data(qsizetype(std::min<qint64>(size.QuadPart, maxBytes) + 1), Qt::Uninitialized);
+    qint64 have = 0;
+    for (;;) {
+        if (have == data.size()) {
+            if (have > maxBytes) break;
+            data.resize(qsizetype(std::min<qint64>(maxBytes + 1, 2 * have + 4096)));
+        }
+        DWORD got = 0;
+        const DWORD want = DWORD(std::min<qint64>(data.size() - have, 1 << 30));
+        if (!ReadFile(file.Get(), data.data() + have, want, &got, nullptr)) return {{}, WindowsFailure(GetLastError())};
+        if (got == 0) break;
+        have += got;
+    }
+    if (have > maxBytes) return {{}, tooLarge};
+    data.resize(qsizetype(have));
+    return {std::move(data), std::nullopt};
+}
+
+TFileFailure DiagnoseWriteFailure(const QString& path, qint64 bytes)
+{
+    const QFileInfo file(QFileInfo(path).absoluteFilePath());
+    const QString absolute = QDir::toNativeSeparators(file.absoluteFilePath());
+    // The classic limit of a Windows path, which most programs still keep to.
+    if (absolute.size() >= MAX_PATH) return SystemFailure(ENAMETOOLONG);
+    for (const QString& part : absolute.split('\\'))
+        if (part.size() > 255) return SystemFailure(ENAMETOOLONG);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.exists()) return SystemFailure(ENOENT);
+    if (!folder.isDir()) return SystemFailure(ENOTDIR);
+    if (file.isDir()) return SystemFailure(EISDIR);
+    // The disk before the permissions: on a read-only disk nothing is the file's fault.
+    const QStorageInfo disk(folder.absoluteFilePath());
+    if (disk.isValid() && disk.isReadOnly()) return SystemFailure(EROFS);
+    if (!FolderWritable(folder.absoluteFilePath())) return SystemFailure(EACCES);
+    if (file.exists() && !file.isWritable()) return SystemFailure(EACCES);
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes) return SystemFailure(ENOSPC);
+    return {TFileFailure::TKind::System, 0, {}};
+}
+#else
 TFileRead ReadRegularFile(const QString& path, qint64 maxBytes)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -117,6 +266,7 @@ TFileFailure DiagnoseWriteFailure(const QString& path, qint64 bytes)
         return SystemFailure(ENOSPC);
     return {TFileFailure::TKind::System, 0, {}};
 }
+#endif
 
 std::optional<TFileFailure> TryWriteFileReplacing(const QString& path, const QByteArray& data)
 {
@@ -179,11 +329,13 @@ QString WriteFailureReason(const TFileFailure& failure, const QString& path)
     case EROFS: return "диск, на якому ця тека, лише для читання: записати на нього нічого не можна";
     case EACCES:
     case EPERM:
-        if (QFileInfo(path).exists() && ::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+        if (QFileInfo(path).exists() && FolderWritable(folder))
             return "файл захищений від змін: немає дозволу його переписати";
         return QString("немає дозволу записувати в теку «%1»").arg(folder);
     case ENOSPC: return "на диску не вистачає місця";
+#ifdef EDQUOT
     case EDQUOT: return "ваше місце на диску вичерпано";
+#endif
     case EIO: return "на диск не вдалося записати (збій пристрою)";
     default: return "файл не вдається записати (" + failure.SystemText + ")";
     }

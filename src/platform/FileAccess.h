@@ -21,7 +21,8 @@ struct TFileFailure {
         TooLarge,   // longer than the reader's bound
     };
     TKind Kind = TKind::System;
-    int Errno = 0;        // System: the system's error number; 0 when it gave none
+    int Errno = 0;        // System: the system's error number; 0 when it gave none, -1 for a
+                          // Windows error that has none (SystemText says it)
     QString SystemText;   // the system's own words, as the platform messages pass them on
 };
 

@@ -6,6 +6,7 @@ namespace platform {
 
 // "MS Sans Serif" at 8 points (11 pixels). Where that face is missing, DejaVu Sans
 // Condensed stands in: it comes closest in width, so captions fit their controls.
+// On Windows its outline twin "Microsoft Sans Serif", else Tahoma or Segoe UI.
 QFont WindowFont();
 
 }  // namespace platform

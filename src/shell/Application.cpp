@@ -8,12 +8,15 @@
 #include "platform/TextConversion.h"
 #include "platform/WindowFont.h"
 #include "shell/Form1.h"
+#include "shell/SmokeRun.h"
 #include "triangle/TriangleLatticeCommands.h"
 #include "working/FormWorking.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 void CreateForms()
@@ -58,6 +61,11 @@ void InstallTranslations(QApplication& app)
 int RunOrtalis(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Relative names on the command line are the user's, read from where the
+    // program was started: the skin chooser moves to the skins folder.
+    const QString startFolder = QDir::currentPath();
+    const QString smoke = SmokeTestFolder();
+    if (!smoke.isEmpty()) BeginSmokeTest();
     // Wayland shows the icon and name of the desktop entry with this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORTALIS_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ORTALIS_APP_ID)));
@@ -67,7 +75,9 @@ int RunOrtalis(int argc, char** argv)
     Form1->show();
     // A task named on the command line (the desktop's "open with"); a file that
     // cannot be opened is reported over the main window, which stays.
-    platform::RunHandler([] { Form1->OpenTaskArguments(QCoreApplication::arguments().mid(1)); });
+    platform::RunHandler([&] { Form1->OpenTaskArguments(QCoreApplication::arguments().mid(1), startFolder); });
+    if (!smoke.isEmpty())
+        QTimer::singleShot(0, &app, [smoke] { RunSmokeTest(smoke); });
     const int result = app.exec();
     DestroyForms();
     return result;

@@ -164,8 +164,10 @@ public:
     // Opens the task in that file; a file that is not a usable task is refused
     // with a message and changes nothing. True when it opened.
     bool OpenTaskFile(const QString& path);
-    // The program's arguments: the first file named is opened as a task.
-    void OpenTaskArguments(const QStringList& arguments);
+    // The program's arguments: the first file named is opened as a task. A
+    // relative name is read against startFolder (the current folder when empty):
+    // the folder the program was started in, which start-up leaves for the skins'.
+    void OpenTaskArguments(const QStringList& arguments, const QString& startFolder = QString());
     // Where the task dialogs start: the folder of the task chosen last; before
     // that, the examples for opening and the documents folder for saving.
     QString OpenTaskFolder() const;

@@ -219,13 +219,13 @@ void TForm1::NSaveTaskClick()
 
 void TForm1::NQuitClick() { close(); }
 
-void TForm1::OpenTaskArguments(const QStringList& arguments)
+void TForm1::OpenTaskArguments(const QStringList& arguments, const QString& startFolder)
 {
     // The desktop hands over one file (%f); anything after it is not ours.
     for (const QString& argument : arguments) {
         if (argument.isEmpty() || argument.startsWith('-')) continue;
         const QUrl url(argument);
-        OpenTaskFile(url.isLocalFile() ? url.toLocalFile() : argument);
+        OpenTaskFile(QDir(startFolder).absoluteFilePath(url.isLocalFile() ? url.toLocalFile() : argument));
         return;
     }
 }

@@ -12,8 +12,10 @@
 #include <cstdio>
 #include <jpeglib.h>
 #include <jerror.h>
-#include <sys/resource.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 using namespace platform;
 
@@ -383,20 +385,20 @@ TEST(PictureFile, ReadingAFileReportsTheFileFirstOrTheExtension)
     QTemporaryDir dir;
     const QString missing = dir.filePath("missing.bmp");
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(missing); }),
-              "Cannot open file \"" + missing.toStdString() + "\". No such file or directory");
+              "Cannot open file \"" + QDir::toNativeSeparators(missing).toStdString() + "\". No such file or directory");
     // An unknown extension is refused before the file is looked for.
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(dir.filePath("missing.gif")); }), "Unknown picture file extension (.gif)");
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(dir.filePath("noextension")); }), "Unknown picture file extension (.)");
     QDir(dir.path()).mkdir("folder.bmp");
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(dir.filePath("folder.bmp")); }),
-              "Cannot open file \"" + dir.filePath("folder.bmp").toStdString() + "\". Is a directory");
+              "Cannot open file \"" + QDir::toNativeSeparators(dir.filePath("folder.bmp")).toStdString() + "\". Is a directory");
     // Larger than any picture the program takes, even uncompressed: refused unread (the file is sparse).
     QFile huge(dir.filePath("huge.bmp"));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
     ASSERT_TRUE(huge.resize(kMaxPictureFileBytes + 1));
     huge.close();
     EXPECT_EQ(ErrorOf([&] { ReadPictureFile(huge.fileName()); }),
-              "Cannot open file \"" + huge.fileName().toStdString() + "\". Файл завеликий для малюнка (більше ніж 257 МБ)");
+              "Cannot open file \"" + QDir::toNativeSeparators(huge.fileName()).toStdString() + "\". Файл завеликий для малюнка (більше ніж 257 МБ)");
 }
 
 TEST(PictureFile, LoadingReplacesThePictureOnlyAfterACompleteRead)
@@ -447,8 +449,9 @@ TEST(PictureFile, WritingReplacesAFileOnlyWhenTheWholeWriteSucceeded)
     file.close();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"picture.bmp"});  // no temporary left
 
+#ifndef _WIN32
     // A write that fails half way (here the file size limit, which binds root too)
-    // leaves the old file as it was.
+    // leaves the old file as it was. Windows has no such limit to set.
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     auto* previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -462,7 +465,31 @@ TEST(PictureFile, WritingReplacesAFileOnlyWhenTheWholeWriteSucceeded)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "new");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"picture.bmp"});
+#endif
 
     const QString nowhere = dir.filePath("no/such/folder/picture.bmp");
-    EXPECT_EQ(ErrorOf([&] { WriteFileReplacing(nowhere, "x"); }).rfind("Cannot create file \"" + nowhere.toStdString() + "\". ", 0), 0u);
+    EXPECT_EQ(ErrorOf([&] { WriteFileReplacing(nowhere, "x"); }).rfind("Cannot create file \"" + QDir::toNativeSeparators(nowhere).toStdString() + "\". ", 0), 0u);
+}
+
+// Pupils name their folders and files in Ukrainian; on Windows the names must
+// reach the system as they are, not through a narrow code page.
+TEST(PictureFile, CyrillicFolderAndFileNamesAreWrittenAndReadBack)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QString::fromUtf8("Малюнки учня ґєії"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    TPicture picture;
+    picture.AssignBitmap(Pattern(9, 5));
+    for (const char* name : {"трикутник.bmp", "Трикутник АВС.jpg", "коло.png"}) {
+        const QString path = QDir(folder).filePath(QString::fromUtf8(name));
+        const QString extension = QFileInfo(path).suffix();
+        WriteFileReplacing(path, PictureFileData(picture, extension));
+        EXPECT_TRUE(QFileInfo::exists(path)) << name;
+        const TPictureData read = ReadPictureFile(path);
+        EXPECT_EQ(read.Image.size(), QSize(9, 5)) << name;
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+    const QString missing = QDir(folder).filePath(QString::fromUtf8("немає.bmp"));
+    EXPECT_NE(ErrorOf([&] { ReadPictureFile(missing); }).find(QDir::toNativeSeparators(missing).toStdString()),
+              std::string::npos);
 }

@@ -644,6 +644,21 @@ TEST_F(TaskFileTest, TheCommandLineOpensItsTaskAndAnUnreadableOneLeavesTheWindow
     EXPECT_TRUE(dialogs.Shown.empty());
 }
 
+// Start-up moves to the skins folder before the arguments are read; a relative
+// name is the user's, from the folder the program was started in.
+TEST_F(TaskFileTest, ARelativeNameOnTheCommandLineIsReadFromTheStartFolder)
+{
+    Form1->Edit7->setText("9");
+    Save(Path("start"));
+    Restart();
+    const QString elsewhere = QDir::currentPath();
+    ASSERT_NE(QDir(elsewhere).canonicalPath(), QDir(folder.path()).canonicalPath());
+    Form1->OpenTaskArguments({"start.ortalis"}, folder.path());
+    EXPECT_EQ(Form1->Edit7->text(), "9");
+    EXPECT_TRUE(dialogs.Shown.empty());
+    EXPECT_EQ(QDir::currentPath(), elsewhere);
+}
+
 TEST_F(TaskFileTest, ATaskDroppedOntoTheMainWindowOpens)
 {
     Form1->Edit19->setText("8");
