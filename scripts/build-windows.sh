@@ -157,6 +157,10 @@ mkdir -p "$STAGE/plugins/platforms" "$STAGE/plugins/styles" "$STAGE/translations
 cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$STAGE/plugins/platforms/"
 cp "$QT_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$STAGE/plugins/styles/"
 cp /usr/share/qt6/translations/qtbase_uk.qm "$STAGE/translations/"
+# The picture's letters are DejaVu Sans on every system; Windows has no such face.
+mkdir -p "$STAGE/fonts" "$STAGE/licenses/dejavu"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$STAGE/fonts/"
+cp /usr/share/doc/fonts-dejavu-core/copyright "$STAGE/licenses/dejavu/"
 cat >"$STAGE/qt.conf" <<'CONF'
 [Paths]
 Prefix = .
@@ -202,6 +206,8 @@ Ortalis for Windows carries these libraries:
 - libjpeg-turbo $(upstream "$JPEG_VERSION"), linked into Ortalis.exe, under the licences in
   libjpeg-turbo/ (modified BSD and the IJG licence). This software is based in
   part on the work of the Independent JPEG Group.
+- DejaVu Sans (fonts/), the face of the picture's letters, under its free licence
+  (dejavu/copyright).
 - The GCC runtime (libstdc++-6.dll, libgcc_s_seh-1.dll) under the GPL version 3
   with the GCC Runtime Library Exception, and the mingw-w64 winpthreads library
   (libwinpthread-1.dll) under its MIT-style licence; zlib1.dll, if present, under

@@ -1,5 +1,8 @@
 #include "platform/WindowFont.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace platform {
@@ -25,6 +28,13 @@ QFont WindowFont()
     QFont font(family);
     font.setPixelSize(11);
     return font;
+}
+
+void LoadBundledFonts()
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& name : folder.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(name));
 }
 
 }  // namespace platform

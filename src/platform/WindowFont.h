@@ -9,4 +9,9 @@ namespace platform {
 // On Windows its outline twin "Microsoft Sans Serif", else Tahoma or Segoe UI.
 QFont WindowFont();
 
+// The fonts in the folder "fonts" beside the executable, for the picture's
+// letters where the system lacks them (Windows has no DejaVu Sans). Needs the
+// application object; a missing folder is no fault.
+void LoadBundledFonts();
+
 }  // namespace platform

@@ -70,6 +70,7 @@ int RunOrtalis(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral(ORTALIS_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(ORTALIS_APP_ID)));
     InstallTranslations(app);
+    platform::LoadBundledFonts();
     platform::InitDecimalSeparator();
     CreateForms();
     Form1->show();
