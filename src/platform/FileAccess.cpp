@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <variant>
 #ifdef Q_OS_WIN
 #include <QStorageInfo>
 #ifndef WIN32_LEAN_AND_MEAN
@@ -130,6 +131,31 @@ private:
 #endif
 
 // Whether the user may make files in that folder.
+// Reads an open file of the given size to its end, refusing it past maxBytes.
+// read(into, room) gives the bytes read (0 at the end) or the failure.
+template <class Read>
+TFileRead ReadBounded(qint64 size, qint64 maxBytes, Read read)
+{
+    const TFileFailure tooLarge{TFileFailure::TKind::TooLarge, 0, {}};
+    if (size > maxBytes) return {{}, tooLarge};
+    // One byte more than the bound tells a file that grew past it while read.
+    QByteArray data(qsizetype(std::min<qint64>(size, maxBytes) + 1), Qt::Uninitialized);
+    qint64 have = 0;
+    for (;;) {
+        if (have == data.size()) {
+            if (have > maxBytes) break;
+            data.resize(qsizetype(std::min<qint64>(maxBytes + 1, 2 * have + 4096)));
+        }
+        const std::variant<qint64, TFileFailure> got = read(data.data() + have, data.size() - have);
+        if (const auto* failure = std::get_if<TFileFailure>(&got)) return {{}, *failure};
+        if (std::get<qint64>(got) == 0) break;
+        have += std::get<qint64>(got);
+    }
+    if (have > maxBytes) return {{}, tooLarge};
+    data.resize(qsizetype(have));
+    return {std::move(data), std::nullopt};
+}
+
 bool FolderWritable(const QString& folder)
 {
 #ifdef Q_OS_WIN
@@ -163,26 +189,12 @@ TFileRead ReadRegularFile(const QString& path, qint64 maxBytes)
     }
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.Get(), &size)) return {{}, WindowsFailure(GetLastError())};
-    const TFileFailure tooLarge{K::TooLarge, 0, {}};
-    if (size.QuadPart > maxBytes) return {{}, tooLarge};
-
-    // One byte more than the bound tells a file that grew past it while read.
-    QByteArray data(qsizetype(std::min<qint64>(size.QuadPart, maxBytes) + 1), Qt::Uninitialized);
-    qint64 have = 0;
-    for (;;) {
-        if (have == data.size()) {
-            if (have > maxBytes) break;
-            data.resize(qsizetype(std::min<qint64>(maxBytes + 1, 2 * have + 4096)));
-        }
+    return ReadBounded(size.QuadPart, maxBytes, [&](char* into, qint64 room) -> std::variant<qint64, TFileFailure> {
         DWORD got = 0;
-        const DWORD want = DWORD(std::min<qint64>(data.size() - have, 1 << 30));
-        if (!ReadFile(file.Get(), data.data() + have, want, &got, nullptr)) return {{}, WindowsFailure(GetLastError())};
-        if (got == 0) break;
-        have += got;
-    }
-    if (have > maxBytes) return {{}, tooLarge};
-    data.resize(qsizetype(have));
-    return {std::move(data), std::nullopt};
+        if (!ReadFile(file.Get(), into, DWORD(std::min<qint64>(room, 1 << 30)), &got, nullptr))
+            return WindowsFailure(GetLastError());
+        return qint64(got);
+    });
 }
 
 TFileFailure DiagnoseWriteFailure(const QString& path, qint64 bytes)
@@ -219,28 +231,13 @@ TFileRead ReadRegularFile(const QString& path, qint64 maxBytes)
     if (file.Get() < 0) return {{}, SystemFailure(errno)};
     if (::fstat(file.Get(), &status) != 0) return {{}, SystemFailure(errno)};
     if (auto other = NotRegular(status.st_mode)) return {{}, other};
-    const TFileFailure tooLarge{TFileFailure::TKind::TooLarge, 0, {}};
-    if (status.st_size > maxBytes) return {{}, tooLarge};
-
-    // One byte more than the bound tells a file that grew past it while read.
-    QByteArray data(qsizetype(std::min<qint64>(status.st_size, maxBytes) + 1), Qt::Uninitialized);
-    qint64 have = 0;
-    for (;;) {
-        if (have == data.size()) {
-            if (have > maxBytes) break;
-            data.resize(qsizetype(std::min<qint64>(maxBytes + 1, 2 * have + 4096)));
+    return ReadBounded(status.st_size, maxBytes, [&](char* into, qint64 room) -> std::variant<qint64, TFileFailure> {
+        for (;;) {
+            const ssize_t got = ::read(file.Get(), into, size_t(room));
+            if (got >= 0) return qint64(got);
+            if (errno != EINTR) return SystemFailure(errno);
         }
-        const ssize_t got = ::read(file.Get(), data.data() + have, size_t(data.size() - have));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return {{}, SystemFailure(errno)};
-        }
-        if (got == 0) break;
-        have += got;
-    }
-    if (have > maxBytes) return {{}, tooLarge};
-    data.resize(qsizetype(have));
-    return {std::move(data), std::nullopt};
+    });
 }
 
 TFileFailure DiagnoseWriteFailure(const QString& path, qint64 bytes)
