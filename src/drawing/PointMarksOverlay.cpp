@@ -82,6 +82,12 @@ void TPointMarksOverlay::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), marks_);
 }
 
+void TPointMarksOverlay::hideEvent(QHideEvent*)
+{
+    // The image is as large as the picture; hidden marks need none until shown.
+    marks_ = QImage();
+}
+
 void TPointMarksOverlay::Render(qreal ratio)
 {
     const TWorldWindow& window = drawing_.Window;

@@ -41,6 +41,7 @@ protected:
     virtual int DotDiameter(double spacing) const = 0;
 
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
