@@ -696,17 +696,11 @@ TextLook MakeLook(const QFont& font, const QImage* device, const QString& text)
     return look;
 }
 
-std::vector<TextLooks>& Looks()
-{
-    static std::vector<TextLooks> looks;
-    return looks;
-}
-
 const TextLook& LookOf(const QFont& font, const QImage* device, const QString& text)
 {
     // QFont's == compares everything the font asks for (family, size, style
     // strategy, hinting), which is what decides its glyphs.
-    std::vector<TextLooks>& looks = Looks();
+    static std::vector<TextLooks> looks;
     const int dpiX = device ? device->logicalDpiX() : 0;
     const int dpiY = device ? device->logicalDpiY() : 0;
     auto group = std::find_if(looks.begin(), looks.end(), [&](const TextLooks& l) {
@@ -725,8 +719,6 @@ const TextLook& LookOf(const QFont& font, const QImage* device, const QString& t
 }
 
 }  // namespace
-
-void ForgetTextLooks() { Looks().clear(); }
 
 QSize TCanvas::TextExtent(const QString& text) const
 {

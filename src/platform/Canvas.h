@@ -133,8 +133,4 @@ private:
     QPointF penPosExact_{0.5, 0.5};  // the pen position's centre in the scene
 };
 
-// Drops the looks of the texts drawn so far (kept per font, up to a bound, so
-// that a text is measured once); they are made again when next drawn.
-void ForgetTextLooks();
-
 }  // namespace platform

@@ -2,7 +2,6 @@
 // at the end than after the warm-up.
 #include "RobustnessFixture.h"
 #include "drawing/Form2.h"
-#include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "working/FormWorking.h"
 
@@ -64,13 +63,11 @@ QString RandomText(std::mt19937& rng)
 // Qt's pixmap cache, which fills up to its limit (10 MiB) with the style's
 // gradients for every palette the skins bring, and the working window, which
 // keeps the newest hundreds of sections (some megabytes, more or less with the
-// commands that wrote them), and the canvas's looks of the texts it drew, up to
-// thousands a font (the grid's numbers differ with every world window).
+// commands that wrote them).
 void Settle()
 {
     FormWorking->WorkingClearClick();
     QPixmapCache::clear();
-    platform::ForgetTextLooks();
     QGuiApplication::clipboard()->clear();
     Form1->Button3->click();
     Form2->Image1->setGeometry(96, 8, 500, 500);
