@@ -1,6 +1,6 @@
 // The canvas primitives at the sizes the drawing window uses (500 x 500), above all
 // figures whose ends lie far outside: the cost must follow the visible part.
-#include "platform/Canvas.h"
+#include "platform/core/Canvas.h"
 
 #include <benchmark/benchmark.h>
 

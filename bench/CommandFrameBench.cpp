@@ -11,12 +11,12 @@
 
 #include <vector>
 
-#include "platform/Memo.h"
-#include "polygon/ConvexHull.h"
-#include "polygon/HullWorking.h"
-#include "shell/Form1.h"
-#include "shell/VertexStore.h"
-#include "working/FormWorking.h"
+#include "platform/widgets/Memo.h"
+#include "geometry/polygon/ConvexHull.h"
+#include "geometry/polygon/HullWorking.h"
+#include "app/main/Form1.h"
+#include "app/state/VertexStore.h"
+#include "app/working/FormWorking.h"
 #include "RandomFigure.h"
 #include "WindowsBench.h"
 

@@ -7,18 +7,18 @@
 
 #include <QApplication>
 
-#include "drawing/Drawing.h"
-#include "drawing/FigureDrawing.h"
-#include "drawing/Form2.h"
-#include "drawing/WorldMapping.h"
-#include "platform/Dialogs.h"
-#include "platform/Memo.h"
-#include "platform/TextConversion.h"
-#include "shell/Application.h"
-#include "shell/Form1.h"
+#include "app/drawing/Drawing.h"
+#include "geometry/drawing/FigureDrawing.h"
+#include "app/drawing/Form2.h"
+#include "geometry/drawing/WorldMapping.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Memo.h"
+#include "platform/core/TextConversion.h"
+#include "app/shell/Application.h"
+#include "app/main/Form1.h"
 #include "RandomFigure.h"
 #include "Reference.h"
-#include "shell/VertexStore.h"
+#include "app/state/VertexStore.h"
 #include "WindowsBench.h"
 
 namespace {

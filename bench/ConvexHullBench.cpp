@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "RandomFigure.h"
-#include "polygon/ConvexHull.h"
-#include "shell/VertexStore.h"
+#include "geometry/polygon/ConvexHull.h"
+#include "app/state/VertexStore.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // the perimeter and the convexity rules, which have one copy, once.
 #include <benchmark/benchmark.h>
 
-#include "polygon/FigureCheck.h"
-#include "polygon/PolygonRules.h"
-#include "polygon/StoredFigureCheck.h"
+#include "geometry/polygon/FigureCheck.h"
+#include "geometry/polygon/PolygonRules.h"
+#include "app/polygon/StoredFigureCheck.h"
 #include "RandomFigure.h"
 #include "Reference.h"
-#include "shell/VertexStore.h"
+#include "app/state/VertexStore.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Pick's lattice count: the floor-sum count beside the former per-column count
 // and the plain scan of every point of the bounding box, where these finish.
 #include "Reference.h"
-#include "triangle/PickCount.h"
+#include "geometry/triangle/PickCount.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Saving and loading a 500 x 500 picture, the drawing window's size, in each
 // format: the whole path of the menu commands, file included.
-#include "platform/PictureFile.h"
+#include "platform/core/PictureFile.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "shell/VertexStore.h"
+#include "app/state/VertexStore.h"
 
 inline void FillRandom(int32_t n)
 {

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "platform/Dialogs.h"
-#include "platform/Memo.h"
-#include "platform/TextConversion.h"
-#include "regular/RegularPolygon.h"
-#include "shell/Application.h"
-#include "shell/Form1.h"
-#include "shell/VertexStore.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Memo.h"
+#include "platform/core/TextConversion.h"
+#include "geometry/regular/RegularPolygon.h"
+#include "app/shell/Application.h"
+#include "app/main/Form1.h"
+#include "app/state/VertexStore.h"
 #include "WindowsBench.h"
 
 namespace {

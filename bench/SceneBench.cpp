@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <vector>
 
-#include "drawing/FigureDrawing.h"
-#include "drawing/WorldMapping.h"
-#include "platform/Picture.h"
-#include "platform/SceneSvg.h"
-#include "regular/RegularPolygon.h"
+#include "geometry/drawing/FigureDrawing.h"
+#include "geometry/drawing/WorldMapping.h"
+#include "platform/core/Picture.h"
+#include "platform/core/SceneSvg.h"
+#include "geometry/regular/RegularPolygon.h"
 
 #include "WindowsBench.h"
 

@@ -4,11 +4,11 @@
 // holds a line for each.
 #include "WindowsBench.h"
 
-#include "platform/Memo.h"
-#include "platform/PictureFile.h"
-#include "shell/Form1.h"
-#include "shell/TaskCommands.h"
-#include "shell/VertexStore.h"
+#include "platform/widgets/Memo.h"
+#include "platform/core/PictureFile.h"
+#include "app/main/Form1.h"
+#include "app/task/TaskCommands.h"
+#include "app/state/VertexStore.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "platform/Dialogs.h"
-#include "platform/TextConversion.h"
-#include "shell/Application.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/core/TextConversion.h"
+#include "app/shell/Application.h"
 
 class AnswerYes : public platform::TDialogHost {
 public:

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Memo.h"
-#include "shell/Form1.h"
-#include "shell/VertexStore.h"
-#include "working/FormWorking.h"
+#include "platform/widgets/Memo.h"
+#include "app/main/Form1.h"
+#include "app/state/VertexStore.h"
+#include "app/working/FormWorking.h"
 #include "RandomFigure.h"
 #include "WindowsBench.h"
 

@@ -7,9 +7,9 @@
 
 #include "Check.h"
 #include "SimpleReference.h"
-#include "platform/Errors.h"
-#include "platform/TextConversion.h"
-#include "polygon/VertexText.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TextConversion.h"
+#include "geometry/polygon/VertexText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -16,9 +16,9 @@
 
 #include "Check.h"
 #include "SimpleReference.h"
-#include "platform/Errors.h"
-#include "platform/NumberFormat.h"
-#include "platform/TextConversion.h"
+#include "platform/core/Errors.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/TextConversion.h"
 
 namespace {
 

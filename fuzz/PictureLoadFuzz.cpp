@@ -24,9 +24,9 @@
 #include <jerror.h>
 
 #include "Check.h"
-#include "platform/Errors.h"
-#include "platform/Picture.h"
-#include "platform/PictureFile.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Picture.h"
+#include "platform/core/PictureFile.h"
 
 namespace {
 

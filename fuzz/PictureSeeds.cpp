@@ -18,8 +18,8 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
-#include "platform/Errors.h"
-#include "platform/PictureFile.h"
+#include "platform/core/Errors.h"
+#include "platform/core/PictureFile.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "Check.h"
 #include "SimpleReference.h"
-#include "platform/Errors.h"
-#include "platform/TextConversion.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TextConversion.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "Check.h"
-#include "platform/Picture.h"
-#include "platform/SceneSvg.h"
+#include "platform/core/Picture.h"
+#include "platform/core/SceneSvg.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Check.h"
-#include "shell/TaskFile.h"
+#include "geometry/task/TaskFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,9 +1,9 @@
 #include "ScriptedDialogs.h"
 #include "SkinTexts.h"
-#include "appearance/Form3.h"
-#include "appearance/ProgramFolder.h"
-#include "appearance/SkinManager.h"
-#include "shell/VertexStore.h"
+#include "app/appearance/Form3.h"
+#include "app/appearance/ProgramFolder.h"
+#include "app/appearance/SkinManager.h"
+#include "app/state/VertexStore.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,9 +1,9 @@
 #include "SkinTexts.h"
-#include "appearance/Form4.h"
-#include "appearance/HelpCommand.h"
-#include "appearance/ProgramFolder.h"
-#include "platform/ErrorBoundary.h"
-#include "shell/VertexStore.h"
+#include "app/appearance/Form4.h"
+#include "app/appearance/HelpCommand.h"
+#include "app/appearance/ProgramFolder.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "app/state/VertexStore.h"
 #include "ScriptedDialogs.h"
 
 #include <QApplication>

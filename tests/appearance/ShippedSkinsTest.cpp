@@ -1,9 +1,9 @@
 // The skins that ship beside the executable: each must load, keep every text
 // readable and carry a style sheet Qt accepts.
 #include "SkinTexts.h"
-#include "appearance/ProgramFolder.h"
-#include "appearance/SkinFile.h"
-#include "appearance/SkinManager.h"
+#include "app/appearance/ProgramFolder.h"
+#include "app/appearance/SkinFile.h"
+#include "app/appearance/SkinManager.h"
 
 #include <QApplication>
 #include <QCoreApplication>

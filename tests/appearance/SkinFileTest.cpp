@@ -1,5 +1,5 @@
 #include "SkinTexts.h"
-#include "appearance/SkinFile.h"
+#include "app/appearance/SkinFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "SkinTexts.h"
-#include "appearance/SkinManager.h"
+#include "app/appearance/SkinManager.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -9,10 +9,10 @@
 // Another window's control is written `Form2.CheckBox2`, its handler
 // `TForm2::Button1Click`.
 #include "FormsFixture.h"
-#include "appearance/Form3.h"
-#include "appearance/Form4.h"
-#include "drawing/Form2.h"
-#include "working/FormWorking.h"
+#include "app/appearance/Form3.h"
+#include "app/appearance/Form4.h"
+#include "app/drawing/Form2.h"
+#include "app/working/FormWorking.h"
 
 #include <QAction>
 #include <QDirIterator>

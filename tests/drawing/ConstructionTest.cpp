@@ -1,8 +1,8 @@
-#include "drawing/Drawing.h"
+#include "app/drawing/Drawing.h"
 #include "DrawingFixture.h"
-#include "drawing/FigureDrawing.h"
-#include "drawing/VertexLetter.h"
-#include "platform/FloatMath.h"
+#include "geometry/drawing/FigureDrawing.h"
+#include "geometry/values/VertexLetter.h"
+#include "platform/core/FloatMath.h"
 
 #include <QAction>
 #include <QLineEdit>

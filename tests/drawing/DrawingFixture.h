@@ -2,10 +2,10 @@
 // The four windows with a figure in the store, and a look at the drawing surface.
 #include "FormsFixture.h"
 #include "SurfaceMapping.h"
-#include "drawing/Form2.h"
-#include "platform/Canvas.h"
-#include "platform/Errors.h"
-#include "platform/Image.h"
+#include "app/drawing/Form2.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/Errors.h"
+#include "platform/widgets/Image.h"
 
 #include <QCheckBox>
 #include <initializer_list>

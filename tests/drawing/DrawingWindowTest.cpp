@@ -1,8 +1,8 @@
-#include "drawing/Drawing.h"
+#include "app/drawing/Drawing.h"
 #include "DrawingFixture.h"
-#include "platform/OuterGeometry.h"
-#include "platform/UpDown.h"
-#include "platform/Shape.h"
+#include "platform/widgets/OuterGeometry.h"
+#include "platform/widgets/UpDown.h"
+#include "platform/widgets/Shape.h"
 
 #include <QAction>
 #include <QApplication>

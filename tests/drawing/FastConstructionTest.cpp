@@ -1,10 +1,10 @@
 // The construction against its former code (former check, mapping and text
 // drawing): the same picture pixel for pixel, the same fields and list, and
 // the same fault at the same point, for fitted and typed windows of every kind.
-#include "drawing/Drawing.h"
+#include "app/drawing/Drawing.h"
 #include "DrawingFixture.h"
 #include "Reference.h"
-#include "platform/Memo.h"
+#include "platform/widgets/Memo.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The parts of a construction drawn on a bare image, and the fitted window.
 #include "DrawingFixture.h"
-#include "drawing/FigureDrawing.h"
-#include "drawing/WorldMapping.h"
-#include "regular/RegularPolygon.h"
+#include "geometry/drawing/FigureDrawing.h"
+#include "geometry/drawing/WorldMapping.h"
+#include "geometry/regular/RegularPolygon.h"
 
 #include <vector>
 

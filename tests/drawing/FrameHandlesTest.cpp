@@ -1,9 +1,9 @@
-#include "drawing/Drawing.h"
+#include "app/drawing/Drawing.h"
 #include "DrawingFixture.h"
-#include "drawing/FrameDrag.h"
-#include "drawing/PointerReadOut.h"
-#include "platform/FormCanvas.h"
-#include "platform/Shape.h"
+#include "geometry/drawing/FrameDrag.h"
+#include "geometry/drawing/PointerReadOut.h"
+#include "platform/widgets/FormCanvas.h"
+#include "platform/widgets/Shape.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 // The coordinate grid: its round step, its numbers, where they stand, and the
 // construction drawing it under the figure into everything made of the picture.
 #include "DrawingFixture.h"
-#include "drawing/Drawing.h"
-#include "drawing/FigureDrawing.h"
-#include "drawing/GridDrawing.h"
-#include "drawing/WorldMapping.h"
-#include "platform/Picture.h"
-#include "platform/SceneSvg.h"
-#include "platform/TextConversion.h"
+#include "app/drawing/Drawing.h"
+#include "geometry/drawing/FigureDrawing.h"
+#include "geometry/drawing/GridDrawing.h"
+#include "geometry/drawing/WorldMapping.h"
+#include "platform/core/Picture.h"
+#include "platform/core/SceneSvg.h"
+#include "platform/core/TextConversion.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

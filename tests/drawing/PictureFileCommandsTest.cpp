@@ -1,7 +1,7 @@
 #include "DrawingFixture.h"
-#include "drawing/PictureFileCommands.h"
-#include "platform/PictureFile.h"
-#include "platform/PicturePrint.h"
+#include "app/drawing/PictureFileCommands.h"
+#include "platform/core/PictureFile.h"
+#include "platform/widgets/PicturePrint.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "drawing/VertexLetter.h"
+#include "geometry/values/VertexLetter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "drawing/WorldCanvas.h"
-#include "platform/FloatMath.h"
-#include "regular/RegularPolygon.h"
+#include "geometry/drawing/WorldCanvas.h"
+#include "platform/core/FloatMath.h"
+#include "geometry/regular/RegularPolygon.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

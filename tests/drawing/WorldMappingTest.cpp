@@ -1,5 +1,5 @@
-#include "drawing/WorldMapping.h"
-#include "platform/Errors.h"
+#include "geometry/drawing/WorldMapping.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "platform/Canvas.h"
+#include "platform/core/Canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Text through the canvas's cache of measured and rendered texts must set the
 // very pixels QPainter sets when it shapes and draws the text every time.
-#include "platform/Canvas.h"
+#include "platform/core/Canvas.h"
 
 #include <gtest/gtest.h>
 

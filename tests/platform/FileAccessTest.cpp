@@ -1,7 +1,7 @@
 // Files a user names: only a regular file is read, at once and within its
 // bound; a failed write says what the system refused, not what Qt guessed.
-#include "platform/Errors.h"
-#include "platform/FileAccess.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FileAccess.h"
 
 #include <QDir>
 #include <QFile>

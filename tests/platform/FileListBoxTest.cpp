@@ -1,5 +1,5 @@
-#include "platform/Errors.h"
-#include "platform/FileListBox.h"
+#include "platform/core/Errors.h"
+#include "platform/widgets/FileListBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Errors.h"
-#include "platform/FloatMath.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FloatMath.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
-#include "platform/FormCanvas.h"
-#include "platform/Shape.h"
+#include "platform/widgets/FormCanvas.h"
+#include "platform/widgets/Shape.h"
 
 #include <QTest>
 #include <QWindow>

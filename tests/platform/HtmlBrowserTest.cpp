@@ -1,5 +1,5 @@
-#include "platform/Errors.h"
-#include "platform/HtmlBrowser.h"
+#include "platform/core/Errors.h"
+#include "platform/widgets/HtmlBrowser.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "ScriptedDialogs.h"
-#include "platform/Errors.h"
-#include "platform/Image.h"
-#include "platform/Shape.h"
+#include "platform/core/Errors.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Shape.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

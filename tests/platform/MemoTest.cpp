@@ -1,4 +1,4 @@
-#include "platform/Memo.h"
+#include "platform/widgets/Memo.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "PinnedSeparator.h"
-#include "platform/Errors.h"
-#include "platform/FloatMath.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FloatMath.h"
+#include "platform/core/NumberFormat.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "QtPrinters.h"
-#include "platform/Errors.h"
-#include "platform/PictureFile.h"
+#include "platform/core/Errors.h"
+#include "platform/core/PictureFile.h"
 
 #include <QDir>
 #include <QFile>

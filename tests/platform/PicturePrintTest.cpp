@@ -1,7 +1,7 @@
 #include "QtPrinters.h"
-#include "platform/Errors.h"
-#include "platform/PictureFile.h"
-#include "platform/PicturePrint.h"
+#include "platform/core/Errors.h"
+#include "platform/core/PictureFile.h"
+#include "platform/widgets/PicturePrint.h"
 
 #include <QDir>
 #include <QFile>

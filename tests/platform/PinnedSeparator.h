@@ -2,7 +2,7 @@
 // Pins the decimal separator for one test and gives the previous one back.
 #include <gtest/gtest.h>
 
-#include "platform/TextConversion.h"
+#include "platform/core/TextConversion.h"
 
 class PinnedSeparator : public ::testing::Test {
 protected:

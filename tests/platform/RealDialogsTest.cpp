@@ -1,7 +1,7 @@
 // The real Qt dialogs behind the dialog seam, answered as a user would.
 #include "QtPrinters.h"
-#include "platform/Dialogs.h"
-#include "shell/Application.h"
+#include "platform/widgets/Dialogs.h"
+#include "app/shell/Application.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "drawing/VertexLetter.h"
-#include "platform/Picture.h"
-#include "platform/PictureFile.h"
-#include "platform/SceneSvg.h"
+#include "geometry/values/VertexLetter.h"
+#include "platform/core/Picture.h"
+#include "platform/core/PictureFile.h"
+#include "platform/core/SceneSvg.h"
 
 #include <QLocale>
 #include <QProcess>

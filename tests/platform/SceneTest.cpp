@@ -1,5 +1,5 @@
-#include "platform/Picture.h"
-#include "platform/Scene.h"
+#include "platform/core/Picture.h"
+#include "platform/core/Scene.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include <QLocale>
 
 #include "PinnedSeparator.h"
-#include "platform/Errors.h"
-#include "platform/TextConversion.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TextConversion.h"
 
 using namespace platform;
 

@@ -1,4 +1,4 @@
-#include "polygon/ConvexHull.h"
+#include "geometry/polygon/ConvexHull.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "PolygonFixtures.h"
-#include "platform/Errors.h"
-#include "polygon/PolygonRules.h"
+#include "platform/core/Errors.h"
+#include "geometry/polygon/PolygonRules.h"
 
 namespace {
 

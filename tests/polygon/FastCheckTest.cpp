@@ -15,9 +15,9 @@
 #include "PolygonFixtures.h"
 #include "Reference.h"
 #include "SameOutcome.h"
-#include "polygon/FigureCheck.h"
-#include "polygon/PolygonRules.h"
-#include "polygon/StoredFigureCheck.h"
+#include "geometry/polygon/FigureCheck.h"
+#include "geometry/polygon/PolygonRules.h"
+#include "app/polygon/StoredFigureCheck.h"
 
 namespace {
 

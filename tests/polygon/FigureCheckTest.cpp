@@ -1,5 +1,5 @@
-#include "polygon/FigureCheck.h"
-#include "polygon/StoredFigureCheck.h"
+#include "geometry/polygon/FigureCheck.h"
+#include "app/polygon/StoredFigureCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "PolygonFixtures.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "FormsFixture.h"
 #include "PolygonFixtures.h"
-#include "drawing/Drawing.h"
-#include "drawing/Form2.h"
-#include "drawing/PointMarksOverlay.h"
-#include "drawing/WorldMapping.h"
-#include "platform/Image.h"
-#include "platform/Picture.h"
-#include "platform/Memo.h"
+#include "app/drawing/Drawing.h"
+#include "app/drawing/Form2.h"
+#include "app/drawing/PointMarksOverlay.h"
+#include "geometry/drawing/WorldMapping.h"
+#include "platform/widgets/Image.h"
+#include "platform/core/Picture.h"
+#include "platform/widgets/Memo.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #include "FormsFixture.h"
 #include "PolygonFixtures.h"
-#include "platform/Errors.h"
-#include "polygon/ConvexHull.h"
-#include "polygon/HullWorking.h"
-#include "working/FormWorking.h"
+#include "platform/core/Errors.h"
+#include "geometry/polygon/ConvexHull.h"
+#include "geometry/polygon/HullWorking.h"
+#include "app/working/FormWorking.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
 #include "FormsFixture.h"
 #include "PolygonFixtures.h"
-#include "platform/Memo.h"
-#include "platform/UpDown.h"
-#include "working/FormWorking.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/UpDown.h"
+#include "app/working/FormWorking.h"
 
 #include <QPushButton>
 

@@ -1,11 +1,11 @@
 #include "FormsFixture.h"
-#include "drawing/Drawing.h"
-#include "drawing/Form2.h"
-#include "platform/ErrorBoundary.h"
-#include "platform/Memo.h"
-#include "platform/UpDown.h"
-#include "polygon/VertexText.h"
-#include "working/FormWorking.h"
+#include "app/drawing/Drawing.h"
+#include "app/drawing/Form2.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/UpDown.h"
+#include "geometry/polygon/VertexText.h"
+#include "app/working/FormWorking.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/VertexStore.h"
+#include "app/state/VertexStore.h"
 
 // Puts the figure into slots 1..N and sets VertexCount; the slots for the
 // closing copies get a marker, so a test sees whether a rule wrote them.

@@ -1,4 +1,4 @@
-#include "polygon/PolygonRules.h"
+#include "geometry/polygon/PolygonRules.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "PolygonFixtures.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 // and sides, and the sections of commands that stop with a fault.
 #include "FormsFixture.h"
 #include "PolygonFixtures.h"
-#include "platform/Errors.h"
-#include "polygon/FigureCheck.h"
-#include "polygon/PolygonRules.h"
-#include "polygon/PolygonWorking.h"
-#include "working/FormWorking.h"
+#include "platform/core/Errors.h"
+#include "geometry/polygon/FigureCheck.h"
+#include "geometry/polygon/PolygonRules.h"
+#include "geometry/polygon/PolygonWorking.h"
+#include "app/working/FormWorking.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "FormsFixture.h"
-#include "drawing/Form2.h"
-#include "platform/ErrorBoundary.h"
-#include "platform/Memo.h"
-#include "working/FormWorking.h"
+#include "app/drawing/Form2.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/widgets/Memo.h"
+#include "app/working/FormWorking.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -23,8 +23,8 @@
 // The hulls' plain references live beside them in polygon/ConvexHull.h.
 #include <cstdint>
 
-#include "polygon/FigureCheck.h"
-#include "triangle/PickCount.h"
+#include "geometry/polygon/FigureCheck.h"
+#include "geometry/triangle/PickCount.h"
 
 class QString;
 class TForm1;

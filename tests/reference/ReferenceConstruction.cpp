@@ -4,18 +4,18 @@
 // own, as they were only reshaped since.
 #include "Reference.h"
 
-#include "drawing/Drawing.h"
-#include "drawing/Form2.h"
-#include "drawing/VertexLetter.h"
-#include "drawing/WorldMapping.h"
-#include "platform/Dialogs.h"
-#include "platform/FloatMath.h"
-#include "platform/Image.h"
-#include "platform/Memo.h"
-#include "platform/NumberFormat.h"
-#include "platform/TextConversion.h"
-#include "shell/Form1.h"
-#include "shell/VertexStore.h"
+#include "app/drawing/Drawing.h"
+#include "app/drawing/Form2.h"
+#include "geometry/values/VertexLetter.h"
+#include "geometry/drawing/WorldMapping.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/core/FloatMath.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Memo.h"
+#include "platform/core/NumberFormat.h"
+#include "platform/core/TextConversion.h"
+#include "app/main/Form1.h"
+#include "app/state/VertexStore.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "platform/FloatMath.h"
-#include "platform/NumberFormat.h"
-#include "polygon/PolygonRules.h"
-#include "shell/VertexStore.h"
+#include "platform/core/FloatMath.h"
+#include "platform/core/NumberFormat.h"
+#include "geometry/polygon/PolygonRules.h"
+#include "app/state/VertexStore.h"
 
 namespace reference {
 

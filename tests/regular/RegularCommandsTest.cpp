@@ -1,12 +1,12 @@
 #include "FormsFixture.h"
 #include "SurfaceMapping.h"
-#include "drawing/Form2.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorBoundary.h"
-#include "platform/Errors.h"
-#include "platform/Image.h"
-#include "platform/Memo.h"
-#include "regular/RegularPolygon.h"
+#include "app/drawing/Form2.h"
+#include "platform/core/Canvas.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/core/Errors.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Memo.h"
+#include "geometry/regular/RegularPolygon.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
-#include "platform/Errors.h"
-#include "platform/FloatMath.h"
-#include "platform/TextConversion.h"
-#include "polygon/VertexText.h"
-#include "regular/RegularPolygon.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FloatMath.h"
+#include "platform/core/TextConversion.h"
+#include "geometry/polygon/VertexText.h"
+#include "geometry/regular/RegularPolygon.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

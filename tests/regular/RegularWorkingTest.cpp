@@ -1,6 +1,6 @@
 #include "FormsFixture.h"
-#include "platform/Errors.h"
-#include "working/FormWorking.h"
+#include "platform/core/Errors.h"
+#include "app/working/FormWorking.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,15 +1,15 @@
-#include "drawing/Drawing.h"
+#include "app/drawing/Drawing.h"
 #include "CommandRunner.h"
 
 #include "KnownMessages.h"
-#include "appearance/Form3.h"
-#include "appearance/Form4.h"
-#include "working/FormWorking.h"
-#include "drawing/Form2.h"
-#include "platform/Image.h"
-#include "shell/Form1.h"
-#include "shell/TaskFile.h"
-#include "shell/VertexStore.h"
+#include "app/appearance/Form3.h"
+#include "app/appearance/Form4.h"
+#include "app/working/FormWorking.h"
+#include "app/drawing/Form2.h"
+#include "platform/widgets/Image.h"
+#include "app/main/Form1.h"
+#include "geometry/task/TaskFile.h"
+#include "app/state/VertexStore.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // each followed by every command the user can reach, questions answered both ways.
 #include "KnownMessages.h"
 #include "RobustnessFixture.h"
-#include "platform/ErrorBoundary.h"
+#include "platform/widgets/ErrorBoundary.h"
 
 #include <QHash>
 #include <iostream>

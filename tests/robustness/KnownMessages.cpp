@@ -1,6 +1,6 @@
 #include "KnownMessages.h"
 
-#include "platform/ErrorBoundary.h"
+#include "platform/widgets/ErrorBoundary.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -2,10 +2,10 @@
 // The four windows as the program builds them, the main window shown, with
 // dialogs answered by the runner and "," as the decimal separator.
 #include "CommandRunner.h"
-#include "platform/TextConversion.h"
-#include "shell/Application.h"
-#include "shell/Form1.h"
-#include "shell/VertexStore.h"
+#include "platform/core/TextConversion.h"
+#include "app/shell/Application.h"
+#include "app/main/Form1.h"
+#include "app/state/VertexStore.h"
 
 #include <gtest/gtest.h>
 

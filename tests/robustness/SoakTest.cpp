@@ -1,9 +1,9 @@
 // Thousands of random commands with random typed texts, and the heap no larger
 // at the end than after the warm-up.
 #include "RobustnessFixture.h"
-#include "drawing/Form2.h"
-#include "platform/Image.h"
-#include "working/FormWorking.h"
+#include "app/drawing/Form2.h"
+#include "platform/widgets/Image.h"
+#include "app/working/FormWorking.h"
 
 #include <QCoreApplication>
 #include <QClipboard>

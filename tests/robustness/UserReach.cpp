@@ -1,13 +1,13 @@
 #include "UserReach.h"
 
-#include "appearance/Form3.h"
-#include "appearance/Form4.h"
-#include "drawing/Form2.h"
-#include "platform/Image.h"
-#include "platform/Shape.h"
-#include "platform/UpDown.h"
-#include "shell/Form1.h"
-#include "working/FormWorking.h"
+#include "app/appearance/Form3.h"
+#include "app/appearance/Form4.h"
+#include "app/drawing/Form2.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Shape.h"
+#include "platform/widgets/UpDown.h"
+#include "app/main/Form1.h"
+#include "app/working/FormWorking.h"
 
 #include <QAbstractButton>
 #include <QAction>

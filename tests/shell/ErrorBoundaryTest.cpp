@@ -1,7 +1,7 @@
 #include "ScriptedDialogs.h"
-#include "platform/ErrorBoundary.h"
-#include "platform/Errors.h"
-#include "platform/TextConversion.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TextConversion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The windows as a screen reader and a keyboard-only user meet them: every field
 // named after its label, Tab in the order the controls are seen, the spinners
 // stepped with the arrow keys, the tool windows closed with Escape.
-#include "drawing/Drawing.h"
+#include "app/drawing/Drawing.h"
 #include "FormsFixture.h"
-#include "appearance/Form3.h"
-#include "appearance/Form4.h"
-#include "drawing/Form2.h"
-#include "platform/Memo.h"
-#include "platform/UpDown.h"
+#include "app/appearance/Form3.h"
+#include "app/appearance/Form4.h"
+#include "app/drawing/Form2.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/UpDown.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "drawing/Drawing.h"
+#include "app/drawing/Drawing.h"
 #include "FormsFixture.h"
-#include "appearance/Form3.h"
-#include "appearance/Form4.h"
-#include "drawing/Form2.h"
-#include "platform/Memo.h"
-#include "platform/UpDown.h"
-#include "platform/WordWrapButton.h"
+#include "app/appearance/Form3.h"
+#include "app/appearance/Form4.h"
+#include "app/drawing/Form2.h"
+#include "platform/widgets/Memo.h"
+#include "platform/widgets/UpDown.h"
+#include "platform/widgets/WordWrapButton.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,16 +1,16 @@
 // Task files: what a save writes comes back whole on opening, bad files are
 // refused with their reason and change nothing, and the ways in (menu, keys,
 // command line, drop, examples) reach the same open.
-#include "drawing/Drawing.h"
+#include "app/drawing/Drawing.h"
 #include "FormsFixture.h"
-#include "drawing/Form2.h"
-#include "platform/Errors.h"
-#include "platform/Image.h"
-#include "platform/Memo.h"
-#include "platform/Picture.h"
-#include "platform/UpDown.h"
-#include "shell/TaskCommands.h"
-#include "shell/TaskFile.h"
+#include "app/drawing/Form2.h"
+#include "platform/core/Errors.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Memo.h"
+#include "platform/core/Picture.h"
+#include "platform/widgets/UpDown.h"
+#include "app/task/TaskCommands.h"
+#include "geometry/task/TaskFile.h"
 
 #include <QAction>
 #include <QCheckBox>

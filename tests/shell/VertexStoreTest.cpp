@@ -1,4 +1,4 @@
-#include "shell/VertexStore.h"
+#include "app/state/VertexStore.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // The four windows built as the program builds them, on a fresh store, with
 // scripted dialogs and "," as the decimal separator.
 #include "ScriptedDialogs.h"
-#include "platform/TextConversion.h"
-#include "shell/Application.h"
-#include "shell/Form1.h"
-#include "shell/VertexStore.h"
+#include "platform/core/TextConversion.h"
+#include "app/shell/Application.h"
+#include "app/main/Form1.h"
+#include "app/state/VertexStore.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

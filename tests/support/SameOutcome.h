@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 struct Outcome {
     std::vector<uint64_t> values;

@@ -1,7 +1,7 @@
 #pragma once
 // A dialog host for unit tests: records every dialog and answers from a script.
 #include "QtPrinters.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 #include <QPrinter>
 #include <deque>

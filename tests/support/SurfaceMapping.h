@@ -2,10 +2,10 @@
 // Where a world coordinate lands on the drawing window's picture: the drawing's
 // world window mapped onto the picture control's present size, as the
 // construction maps it.
-#include "drawing/Drawing.h"
-#include "drawing/Form2.h"
-#include "drawing/WorldMapping.h"
-#include "platform/Image.h"
+#include "app/drawing/Drawing.h"
+#include "app/drawing/Form2.h"
+#include "geometry/drawing/WorldMapping.h"
+#include "platform/widgets/Image.h"
 
 #include <cstdint>
 

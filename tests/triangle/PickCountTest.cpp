@@ -2,7 +2,7 @@
 // greatest common divisors and Pick's theorem; the listing of the points against
 // the count.
 #include "Reference.h"
-#include "triangle/PickCount.h"
+#include "geometry/triangle/PickCount.h"
 
 #include <algorithm>
 #include <array>

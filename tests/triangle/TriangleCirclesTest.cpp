@@ -1,9 +1,9 @@
 // The circumscribed and inscribed circles: centres, radii and pixel boxes from
 // the routines, then the pictures the three menu commands leave.
-#include "drawing/Drawing.h"
+#include "app/drawing/Drawing.h"
 #include "TriangleFixture.h"
-#include "drawing/WorldCanvas.h"
-#include "triangle/TriangleCircles.h"
+#include "geometry/drawing/WorldCanvas.h"
+#include "geometry/triangle/TriangleCircles.h"
 
 #include <QAction>
 #include <cmath>

@@ -1,6 +1,6 @@
 // The triangle menu's construction, existence, areas and side lengths, run as
 // the menu runs them.
-#include "drawing/Drawing.h"
+#include "app/drawing/Drawing.h"
 #include "TriangleFixture.h"
 
 #include <QAction>

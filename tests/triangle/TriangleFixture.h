@@ -1,7 +1,7 @@
 #pragma once
 // The four windows with a triangle typed on its page.
 #include "../drawing/DrawingFixture.h"
-#include "shell/Form1.h"
+#include "app/main/Form1.h"
 
 #include <QLineEdit>
 #include <array>

@@ -1,8 +1,8 @@
 // The triangle's arithmetic: exact lengths and determinants, existence, Heron,
 // and the routines the circle commands share.
-#include "platform/Errors.h"
-#include "platform/TextConversion.h"
-#include "triangle/TriangleGeometry.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TextConversion.h"
+#include "geometry/triangle/TriangleGeometry.h"
 
 #include <cmath>
 #include <functional>

@@ -3,11 +3,11 @@
 // command counts; the picture itself untouched; the marks gone once the picture
 // is drawn again.
 #include "TriangleFixture.h"
-#include "drawing/Drawing.h"
-#include "drawing/LatticeOverlay.h"
-#include "drawing/WorldMapping.h"
-#include "triangle/PickCount.h"
-#include "working/FormWorking.h"
+#include "app/drawing/Drawing.h"
+#include "app/drawing/LatticeOverlay.h"
+#include "geometry/drawing/WorldMapping.h"
+#include "geometry/triangle/PickCount.h"
+#include "app/working/FormWorking.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // The working of the triangle menu's commands: the steps with the student's
 // numbers, the results as the fields show them, and what a fault leaves.
 #include "TriangleFixture.h"
-#include "platform/Errors.h"
-#include "shell/VertexStore.h"
-#include "triangle/PickCount.h"
-#include "working/FormWorking.h"
+#include "platform/core/Errors.h"
+#include "app/state/VertexStore.h"
+#include "geometry/triangle/PickCount.h"
+#include "app/working/FormWorking.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Files on Windows: the system's devices, which stand beside the files under
 // names such as NUL, are refused like a FIFO on Linux, folders and
 // missing files get their reasons, and Cyrillic names pass through whole.
-#include "platform/FileAccess.h"
+#include "platform/core/FileAccess.h"
 
 #include <QDir>
 #include <QFile>

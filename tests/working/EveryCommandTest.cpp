@@ -2,9 +2,9 @@
 // closed and then open: the same boxes and questions either way, and a section
 // from each command that computes a result.
 #include "FormsFixture.h"
-#include "platform/ErrorBoundary.h"
-#include "shell/Form1.h"
-#include "working/FormWorking.h"
+#include "platform/widgets/ErrorBoundary.h"
+#include "app/main/Form1.h"
+#include "app/working/FormWorking.h"
 
 #include <QLineEdit>
 

@@ -1,11 +1,11 @@
 // The working window: sections kept while it is closed, copied as text and HTML,
 // cleared, and its lattice links; and the number display the sections share.
 #include "FormsFixture.h"
-#include "platform/Errors.h"
-#include "appearance/SkinManager.h"
-#include "shell/Form1.h"
-#include "working/FormWorking.h"
-#include "working/WorkingSection.h"
+#include "platform/core/Errors.h"
+#include "app/appearance/SkinManager.h"
+#include "app/main/Form1.h"
+#include "app/working/FormWorking.h"
+#include "geometry/working/WorkingSection.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,0 @@
-#include "shell/Application.h"
-
-int main(int argc, char** argv)
-{
-    return RunOrtalis(argc, argv);
-}
