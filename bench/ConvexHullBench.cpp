@@ -31,13 +31,17 @@ void RunHull(benchmark::State& state, MakePoints make, Hull hull)
     state.counters["listed"] = double(listed);
 }
 
-void BM_AutomaticHullRandom(benchmark::State& state) { RunHull(state, RandomPoints, AutomaticHull); }
+// The hulls as the commands' plain runs call them, without a working.
+std::vector<int32_t> Automatic(std::span<const TVertex> points) { return AutomaticHull(points); }
+std::vector<TVertex> March(std::vector<TVertex> points) { return JarvisMarch(std::move(points)); }
+
+void BM_AutomaticHullRandom(benchmark::State& state) { RunHull(state, RandomPoints, Automatic); }
 void BM_PlainHullScansRandom(benchmark::State& state) { RunHull(state, RandomPoints, PlainHullScans); }
-void BM_JarvisMarchRandom(benchmark::State& state) { RunHull(state, RandomPoints, JarvisMarch); }
+void BM_JarvisMarchRandom(benchmark::State& state) { RunHull(state, RandomPoints, March); }
 void BM_PlainJarvisMarchRandom(benchmark::State& state) { RunHull(state, RandomPoints, PlainJarvisMarch); }
-void BM_AutomaticHullCircle(benchmark::State& state) { RunHull(state, CirclePoints, AutomaticHull); }
+void BM_AutomaticHullCircle(benchmark::State& state) { RunHull(state, CirclePoints, Automatic); }
 void BM_PlainHullScansCircle(benchmark::State& state) { RunHull(state, CirclePoints, PlainHullScans); }
-void BM_JarvisMarchCircle(benchmark::State& state) { RunHull(state, CirclePoints, JarvisMarch); }
+void BM_JarvisMarchCircle(benchmark::State& state) { RunHull(state, CirclePoints, March); }
 void BM_PlainJarvisMarchCircle(benchmark::State& state) { RunHull(state, CirclePoints, PlainJarvisMarch); }
 
 BENCHMARK(BM_AutomaticHullRandom)->Arg(1000)->Unit(benchmark::kMillisecond);

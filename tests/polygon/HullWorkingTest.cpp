@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -196,9 +197,15 @@ TEST_F(FormsTest, HullWorkingOfPointsTooFarApartSaysWhereItStopped)
     }
 }
 
-// The traced march takes the same corners as the plain one, and its steps chain
-// from the start back to it.
-TEST(HullWorking, TracedMarchGivesThePlainHullAndChainsItsSteps)
+// The name a step gives a point: "B" of "B(4; 0)".
+std::string NameIn(const std::string& text, size_t from)
+{
+    return text.substr(from, text.find('(', from) - from);
+}
+
+// The march writing its working takes the same corners as the plain one, and
+// its steps chain from the start back to it.
+TEST(HullWorking, MarchWithItsWorkingGivesThePlainHullAndChainsItsSteps)
 {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> coordinate(-6, 6);
@@ -211,28 +218,41 @@ TEST(HullWorking, TracedMarchGivesThePlainHullAndChainsItsSteps)
     }
     for (const std::vector<TVertex>& points : sets) {
         SCOPED_TRACE(::testing::Message() << points.size() << " points");
-        TJarvisTrace trace;
-        const std::vector<TVertex> hull = TracedJarvisMarch(points, trace);
+        TWorkingSection section;
+        const std::vector<TVertex> hull = JarvisMarch(points, &section);
         const std::vector<TVertex> plain = PlainJarvisMarch(points);
         ASSERT_EQ(hull.size(), plain.size());
         for (size_t i = 0; i < hull.size(); ++i) {
             EXPECT_EQ(hull[i].X, plain[i].X);
             EXPECT_EQ(hull[i].Y, plain[i].Y);
         }
-        ASSERT_GE(trace.Start, 0);
-        EXPECT_EQ(points[trace.Start].X, hull[0].X);
-        EXPECT_EQ(points[trace.Start].Y, hull[0].Y);
-        int32_t from = trace.Start;
-        for (size_t k = 0; k < trace.Steps.size(); ++k) {
-            EXPECT_EQ(trace.Steps[k].From, from);
-            from = trace.Steps[k].Corner;
-            if (k + 1 < hull.size()) {
-                EXPECT_EQ(points[from].X, hull[k + 1].X);
-                EXPECT_EQ(points[from].Y, hull[k + 1].Y);
+        // Points by the names the working gives them.
+        std::map<std::string, TVertex> named;
+        for (size_t i = 0; i < points.size(); ++i) named[VertexName(int(i) + 1)] = points[i];
+        ASSERT_GE(section.Steps.size(), 2u);
+        const std::string start = NameIn(section.Steps[1].Text, 0);
+        EXPECT_EQ(named[start].X, hull[0].X);
+        EXPECT_EQ(named[start].Y, hull[0].Y);
+        std::string from = start;
+        size_t steps = 0;
+        bool closed = false;
+        for (const TWorkingStep& step : section.Steps) {
+            if (!step.Text.starts_with("Крок ") || step.Text.find(": з ") == std::string::npos) continue;
+            ++steps;
+            EXPECT_EQ(NameIn(step.Text, step.Text.find(": з ") + std::string(": з ").size()), from);
+            from = NameIn(step.Text, step.Text.find(" до ") + std::string(" до ").size());
+            if (steps < hull.size()) {
+                EXPECT_EQ(named[from].X, hull[steps].X);
+                EXPECT_EQ(named[from].Y, hull[steps].Y);
             }
+            closed = step.Text.ends_with("оболонку замкнено");
         }
-        if (points.size() > 1) {
-            EXPECT_EQ(trace.Steps.size(), hull.size() + (trace.Closed ? 0 : 1));
+        if (points.size() > 1 && hull.size() < size_t(HullWorkingSteps)) {
+            EXPECT_EQ(steps, hull.size() + (closed ? 0 : 1));
+            if (closed) {  // back at the start's place
+                EXPECT_EQ(named[from].X, hull[0].X);
+                EXPECT_EQ(named[from].Y, hull[0].Y);
+            }
         }
     }
 }
@@ -242,18 +262,20 @@ TEST(HullWorking, MarchCountsThePointsItPassesOnALine)
     // From the start (4, 0) the way up passes (4, 1) and (4, 2); the way back
     // along the bottom passes (1, 0), (2, 0) and (3, 0).
     const std::vector<TVertex> points = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {4, 3}, {0, 3}};
-    TJarvisTrace trace;
-    TracedJarvisMarch(points, trace);
-    std::vector<int32_t> passed;
-    for (const TJarvisStep& step : trace.Steps) passed.push_back(step.PassedOnLine);
-    EXPECT_EQ(passed, (std::vector<int32_t>{2, 0, 0, 3}));
-    EXPECT_TRUE(trace.Closed);
-    EXPECT_EQ(trace.LowestCount, 5);
-
-    trace.CountedSteps = 1;
-    TracedJarvisMarch(points, trace);
-    EXPECT_EQ(trace.Steps[0].PassedOnLine, 2);
-    EXPECT_EQ(trace.Steps[1].PassedOnLine, -1);
+    TWorkingSection section;
+    JarvisMarch(points, &section);
+    const std::vector<std::string> expected = {
+        "Початкова точка",
+        "E(4; 0) — найнижча точка (найменше y = 0); з 5 найнижчих точок — найправіша",
+        "Обхід: кожна наступна вершина лишає всі точки ліворуч від сторони",
+        "Крок 1: з E(4; 0) до H(4; 3) — праворуч від прямої EH не лишається жодної точки; ближче на цій прямій "
+        "ще 2 точки — береться найдальша",
+        "Крок 2: з H(4; 3) до I(0; 3) — праворуч від прямої HI не лишається жодної точки",
+        "Крок 3: з I(0; 3) до A(0; 0) — праворуч від прямої IA не лишається жодної точки",
+        "Крок 4: з A(0; 0) до E(4; 0) — праворуч від прямої AE не лишається жодної точки; ближче на цій прямій "
+        "ще 3 точки — береться найдальша; це початкова точка — оболонку замкнено",
+    };
+    EXPECT_EQ(StepTexts(section), expected);
 }
 
 }  // namespace

@@ -3,12 +3,7 @@
 #include "app/drawing/Form2.h"
 #include "app/drawing/PointMarksOverlay.h"
 #include "platform/widgets/Memo.h"
-#include "platform/core/NumberFormat.h"
-#include "geometry/polygon/ConvexHull.h"
-#include "geometry/polygon/HullWorking.h"
-#include "geometry/polygon/PolygonRules.h"
-#include "geometry/polygon/PolygonWorking.h"
-#include "geometry/polygon/VertexText.h"
+#include "geometry/polygon/HullEvaluations.h"
 #include "app/main/Form1.h"
 #include "app/state/VertexStore.h"
 #include "app/working/FormWorking.h"
@@ -16,43 +11,33 @@
 #include <vector>
 
 #include <QLineEdit>
-#include <QScopeGuard>
 
 namespace {
 
 // The figure's points, copied before the hull replaces them.
-std::vector<TVertex> FigurePoints()
+THullInput ReadHullInput()
 {
     const std::span<const TVertex> figure = StoredFigure(VertexCount);
-    return std::vector<TVertex>(figure.begin(), figure.end());
+    return THullInput{std::vector<TVertex>(figure.begin(), figure.end())};
 }
 
-// The hull becomes the figure: the store and its list, then the area and the
-// perimeter (which write the closing copy), each into the working as it is
-// found. The construction follows once the section is in.
-void StoreHull(TForm1& form, const std::vector<TVertex>& hull, bool countLine, TWorkingSection& section)
+// The hull becomes the figure: the store and its list, the closing copy, then
+// the area and the perimeter, as far as the evaluation got.
+void ApplyHull(TForm1& form, const THullOutcome& out)
 {
-    VertexCount = int32_t(hull.size());
+    if (!out.Hull) return;
+    VertexCount = int32_t(out.Hull->size());
     EntryUnfinished = false;
     form.Memo1->Clear();
+    for (int32_t i = 1; i <= out.Stored; ++i) Vertices[i] = (*out.Hull)[i - 1];
     {
-        // The lines reach the list together, also when one cannot be formatted.
+        // The lines reach the list together, also when one could not be formatted.
         platform::TMemoLines list(*form.Memo1);
-        if (countLine) list.Add(QString::number(VertexCount));
-        for (int32_t i = 1; i <= VertexCount; ++i) {
-            Vertices[i] = hull[i - 1];
-            list.Add(QString::fromStdString(FormatVertexLine(Vertices[i].X, Vertices[i].Y)));
-        }
+        for (const std::string& line : out.Lines) list.Add(QString::fromStdString(line));
     }
-    AddHullCorners(section, hull);
-    WriteClosingCopies(VertexCount);
-    const std::span<const TVertex> figure = StoredFigure(VertexCount);
-    const std::string areaText = platform::FormatTwoDecimals(WorkedArea(section, figure));
-    form.Edit15->setText(QString::fromStdString(areaText));
-    section.Result("S", areaText);
-    const std::string perimeterText = platform::FormatTwoDecimals(WorkedPerimeter(section, figure));
-    form.Edit23->setText(QString::fromStdString(perimeterText));
-    section.Result("P", perimeterText);
+    if (out.Stop.At >= THullStage::Area) WriteClosingCopies(VertexCount);
+    if (out.Area) form.Edit15->setText(QString::fromStdString(*out.Area));
+    if (out.Perimeter) form.Edit23->setText(QString::fromStdString(*out.Perimeter));
 }
 
 // The hull is built like every figure; the points it wraps are marked beside it.
@@ -67,41 +52,21 @@ void BuildHull(TForm1& form, const std::vector<TVertex>& points, const std::vect
 void TForm1::N20Click()
 {
     if (RefuseUnfinishedEntry()) return;
-    const std::vector<TVertex> points = FigurePoints();
-    TWorkingSection section = HullSection("N-кутник — Побудова опуклої оболонки (Авт.)", points);
-    std::vector<TVertex> hull;
-    RecordWorking(section, [&] {
-        std::vector<int32_t> corners;
-        bool finished = false;
-        {
-            // Also while a fault unwinds, before the section is added.
-            const auto steps = qScopeGuard([&] { AddAutomaticHullSteps(section, points, corners, finished); });
-            corners = AutomaticHull(points);
-            finished = true;
-        }
-        for (const int32_t k : corners) hull.push_back(points[k]);
-        StoreHull(*this, hull, false, section);
-    });
-    BuildHull(*this, points, hull);
+    const THullInput input = ReadHullInput();
+    const THullOutcome hull = EvaluateAutomaticHull(input);
+    ApplyHull(*this, hull);
+    AppendWorking(hull.Working);
+    hull.Stop.Raise();
+    BuildHull(*this, input.Points, *hull.Hull);
 }
 
 void TForm1::N24Click()
 {
     if (RefuseUnfinishedEntry()) return;
-    const std::vector<TVertex> points = FigurePoints();
-    TWorkingSection section = HullSection("N-кутник — Побудова опуклої оболонки (Джарвіса)", points);
-    std::vector<TVertex> hull;
-    RecordWorking(section, [&] {
-        TJarvisTrace trace;
-        trace.CountedSteps = HullWorkingSteps;
-        bool finished = false;
-        {
-            // After a fault too: the steps before it still show, and where it stopped.
-            const auto steps = qScopeGuard([&] { AddJarvisSteps(section, points, trace, finished); });
-            hull = TracedJarvisMarch(points, trace);
-            finished = true;
-        }
-        StoreHull(*this, hull, true, section);
-    });
-    BuildHull(*this, points, hull);
+    const THullInput input = ReadHullInput();
+    const THullOutcome hull = EvaluateJarvisHull(input);
+    ApplyHull(*this, hull);
+    AppendWorking(hull.Working);
+    hull.Stop.Raise();
+    BuildHull(*this, input.Points, *hull.Hull);
 }

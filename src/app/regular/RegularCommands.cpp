@@ -2,20 +2,15 @@
 // and measure that same polygon without drawing it.
 #include "app/drawing/Form2.h"
 #include "platform/widgets/Memo.h"
-#include "platform/core/NumberFormat.h"
 #include "platform/core/TextConversion.h"
-#include "geometry/polygon/PolygonRules.h"
-#include "geometry/polygon/PolygonWorking.h"
-#include "geometry/polygon/VertexText.h"
-#include "geometry/regular/RegularPolygon.h"
-#include "geometry/regular/RegularWorking.h"
+#include "geometry/regular/RegularEvaluations.h"
+#include "geometry/values/VertexSlots.h"
 #include "app/main/Form1.h"
 #include "app/state/VertexStore.h"
 #include "app/working/FormWorking.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 namespace {
 
@@ -29,55 +24,23 @@ bool CountFitsTheStore(TForm1& form)
     return !n || form.AcceptVertexCount(*n);
 }
 
-// Each vertex goes into its slot as soon as it is computed, and its line after
-// it; the lines reach the list together, also when a line cannot be formatted.
-void StoreAndList(platform::TMemoLines& list, int32_t index, const TVertex& vertex)
+TRegularInput ReadRegularFields(const TForm1& form)
 {
-    Vertices[index] = vertex;
-    list.Add(QString::fromStdString(FormatVertexLine(vertex.X, vertex.Y)));
+    return TRegularInput{Text(form.Edit19), Text(form.Edit20), Text(form.Edit22)};
 }
 
-// The polygon of the tab's fields into the store and onto the list: N, the side
-// and the start angle are read in that order, and N = 0 fails at the radius,
-// before any vertex is written. Both commands take their polygon from here;
-// `tab` keeps each value as it is reached, for the working.
-void ComputeTabPolygon(TForm1& form, TRegularTabPolygon& tab)
+// The tab's polygon into the store and onto the list, as far as the evaluation got.
+void ApplyRegularPolygon(TForm1& form, const TRegularOutcome& out)
 {
-    const int32_t n = platform::StrToInt(Text(form.Edit19));
-    tab.N = n;
-    VertexCount = n;
+    if (!out.N) return;
+    VertexCount = *out.N;
     EntryUnfinished = false;
     EntryCursor = 1;
-    const double side = platform::StrToFloat(Text(form.Edit20));
-    tab.Side = side;
-    const double radius = RegularPolygonRadius(TRegularCircle::Circumscribed, n, side);
-    tab.Radius = radius;
-    const double startDegrees = platform::StrToFloat(Text(form.Edit22));
-    tab.StartDegrees = startDegrees;
-    const double startAngle = DegreesToRadians(startDegrees);
-    tab.StartAngle = startAngle;
+    const size_t stored = std::min(out.Vertices.size(), size_t(MaxVertices));
+    for (size_t i = 0; i < stored; ++i) Vertices[i + 1] = out.Vertices[i];
+    // The lines reach the list together, also when a line could not be formatted.
     platform::TMemoLines list(*form.Memo3);
-    WalkRegularPolygon(n, radius, startAngle, [&list, &tab](int32_t i, const TVertex& vertex) {
-        tab.Walk(vertex);
-        StoreAndList(list, i, vertex);
-    });
-}
-
-// The same, with the section built from what it reached, also when a fault
-// ends it there: the guard runs while the fault unwinds, before the section is added.
-void ComputeTabPolygon(TForm1& form, TRegularTabPolygon& tab, TWorkingSection& section, const char* caption)
-{
-    const auto steps = qScopeGuard([&] { section = RegularPolygonSection(caption, tab); });
-    ComputeTabPolygon(form, tab);
-}
-
-// r of the inscribed circle beside R, by the routine the construction draws that
-// circle with. Only for three vertices or more: then r < R, so it cannot fail
-// where R did not, and the working adds no error of its own.
-void AddInscribedRadius(TWorkingSection& section, const TRegularTabPolygon& tab)
-{
-    if (!tab.N || !tab.Side || !tab.Radius || *tab.N < 3) return;
-    AddInscribedRadius(section, *tab.N, *tab.Side, RegularPolygonRadius(TRegularCircle::Inscribed, *tab.N, *tab.Side));
+    for (const std::string& line : out.Lines) list.Add(QString::fromStdString(line));
 }
 
 }  // namespace
@@ -90,13 +53,18 @@ void TForm1::N18Click()
     const bool clearFirst = form2.CheckBox2->isChecked();
     if (clearFirst) form2.Button1Click();
 
-    TRegularTabPolygon tab;
-    TWorkingSection section;
-    RecordWorking(section, [&] {
-        ComputeTabPolygon(*this, tab, section, "Правильний n-кутник — Побудувати");
-        AddInscribedRadius(section, tab);
-        N8Click();
-    });
+    TRegularOutcome build = EvaluateRegularBuild(ReadRegularFields(*this));
+    ApplyRegularPolygon(*this, build);
+    // The construction's own sections come before this one, and a fault of it
+    // ends this one too.
+    if (!build.Stop.Faulted()) {
+        RunEvaluation(build.Working, build.Stop, [&] {
+            build.Stop.At = TRegularStage::Construction;
+            N8Click();
+        });
+    }
+    AppendWorking(build.Working);
+    build.Stop.Raise();
 }
 
 void TForm1::N19Click()
@@ -104,14 +72,10 @@ void TForm1::N19Click()
     if (!CountFitsTheStore(*this)) return;
 
     Memo3->Clear();
-    TRegularTabPolygon tab;
-    TWorkingSection section;
-    RecordWorking(section, [&] {
-        ComputeTabPolygon(*this, tab, section, "Правильний n-кутник — Площа");
-        AddInscribedRadius(section, tab);
-        WriteClosingCopies(VertexCount);
-        const std::string areaText = platform::FormatTwoDecimals(WorkedArea(section, StoredFigure(VertexCount)));
-        Edit17->setText(QString::fromStdString(areaText));
-        section.Result("S", areaText);
-    });
+    const TRegularOutcome area = EvaluateRegularArea(ReadRegularFields(*this));
+    ApplyRegularPolygon(*this, area);
+    if (area.Stop.At >= TRegularStage::Area) WriteClosingCopies(VertexCount);
+    if (area.Area) Edit17->setText(QString::fromStdString(*area.Area));
+    AppendWorking(area.Working);
+    area.Stop.Raise();
 }

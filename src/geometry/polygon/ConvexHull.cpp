@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/Errors.h"
 #include "platform/core/FloatMath.h"
+#include "geometry/polygon/HullWorking.h"
 #include "geometry/polygon/PolygonRules.h"
 
 using platform::Extended;
@@ -248,7 +250,10 @@ std::vector<int32_t> PlainHullScans(std::span<const TVertex> points)
     return hull;
 }
 
-std::vector<int32_t> AutomaticHull(std::span<const TVertex> points)
+namespace {
+
+// The automatic hull's scans, as AutomaticHull describes them.
+std::vector<int32_t> FastHullScans(std::span<const TVertex> points)
 {
     const int32_t n = int32_t(points.size());
     if (n == 0) return {};
@@ -320,6 +325,25 @@ std::vector<int32_t> AutomaticHull(std::span<const TVertex> points)
     return hull;
 }
 
+}  // namespace
+
+std::vector<int32_t> AutomaticHull(std::span<const TVertex> points) { return FastHullScans(points); }
+
+std::vector<int32_t> AutomaticHull(std::span<const TVertex> points, TWorkingSection* working)
+{
+    if (!working) return FastHullScans(points);
+    // The scans' working follows from the corners they took, in that order.
+    std::vector<int32_t> hull;
+    try {
+        hull = FastHullScans(points);
+    } catch (const platform::Error&) {
+        AddAutomaticHullSteps(*working, points, {}, false);
+        throw;
+    }
+    AddAutomaticHullSteps(*working, points, hull, true);
+    return hull;
+}
+
 double SquaredDistance(TVertex a, TVertex b)
 {
     const Extended dx = Extended(b.X) - a.X;
@@ -338,54 +362,42 @@ int32_t GivenIndex(int32_t i, int32_t s)
     return i;
 }
 
-// The march's start and its tie count, into the trace.
-int32_t StartMarch(std::span<const TVertex> points, TJarvisTrace* trace)
+// The march's start, named in the working with the points at its height.
+int32_t StartMarch(std::span<const TVertex> points, TWorkingSection* working)
 {
     const int32_t s = LowestIndex(points);
-    if (trace) {
-        trace->Start = s;
-        trace->LowestCount = int32_t(std::count_if(points.begin(), points.end(),
-                                                   [&](const TVertex& p) { return p.Y == points[s].Y; }));
+    if (working) {
+        const auto lowest = std::count_if(points.begin(), points.end(),
+                                          [&](const TVertex& p) { return p.Y == points[s].Y; });
+        AddJarvisStart(*working, points, s, int32_t(lowest));
     }
     return s;
 }
 
-// A step into the trace; `from` and `b` index the reordered points.
-void TraceStep(TJarvisTrace* trace, int32_t s, int32_t from, int32_t b)
+// The points on the line from w through corner nearer than corner, by the
+// rules the march decides with. Only for points whose cross products stay
+// finite, so counting cannot fault where the march did not.
+int32_t PassedOnLine(std::span<const TVertex> given, TVertex w, TVertex corner)
 {
-    if (trace) trace->Steps.push_back({GivenIndex(from, s), GivenIndex(b, s), -1});
-}
-
-// For the first counted steps, the points on the line of the step nearer than
-// its corner, by the rules the march decides with. Only for points whose cross
-// products stay finite, so counting cannot fault where the march did not.
-void CountPassedOnLine(std::span<const TVertex> given, TJarvisTrace& trace)
-{
-    const size_t counted = std::min(trace.Steps.size(), size_t(std::max(trace.CountedSteps, 0)));
-    for (size_t k = 0; k < counted; ++k) {
-        TJarvisStep& step = trace.Steps[k];
-        const TVertex w = given[step.From];
-        const TVertex corner = given[step.Corner];
-        const double reach = SquaredDistance(w, corner);
-        int32_t passed = 0;
-        for (const TVertex& p : given) {
-            if (p.X == w.X && p.Y == w.Y) continue;
-            if (CrossProduct(w, corner, w, p) == 0 && SquaredDistance(w, p) < reach) ++passed;
-        }
-        step.PassedOnLine = passed;
+    const double reach = SquaredDistance(w, corner);
+    int32_t passed = 0;
+    for (const TVertex& p : given) {
+        if (p.X == w.X && p.Y == w.Y) continue;
+        if (CrossProduct(w, corner, w, p) == 0 && SquaredDistance(w, p) < reach) ++passed;
     }
+    return passed;
 }
 
-std::vector<TVertex> PlainMarch(std::vector<TVertex> points, TJarvisTrace* trace)
+std::vector<TVertex> PlainMarch(std::vector<TVertex> points, TWorkingSection* working)
 {
     const int32_t n = int32_t(points.size());
     if (n <= 1) {
-        if (trace && n == 1) StartMarch(points, trace);
-        if (trace) trace->Closed = true;
+        if (working) StartMarch(points, working);
         return points;
     }
 
-    const int32_t s = StartMarch(points, trace);
+    const std::vector<TVertex> given = working ? points : std::vector<TVertex>{};
+    const int32_t s = StartMarch(points, working);
     std::vector<TVertex> hull{points[s]};
     hull.reserve(n + 1);
     // The start moves to the front, where no step tests it: it is only every
@@ -395,38 +407,45 @@ std::vector<TVertex> PlainMarch(std::vector<TVertex> points, TJarvisTrace* trace
 
     int32_t b = 1;
     int32_t from = 0;
-    for (int32_t step = 1; step <= n; ++step) {
-        const TVertex w = hull.back();
-        for (int32_t i = 1; i < n; ++i) {
-            const double t = CrossProduct(w, points[b], w, points[i]);
-            if (t < 0) {
-                b = i;
-            } else if (t == 0 && SquaredDistance(w, points[i]) > SquaredDistance(w, points[b])) {
-                b = i;
+    int32_t steps = 0;
+    bool closed = false;
+    try {
+        for (int32_t step = 1; step <= n; ++step) {
+            const TVertex w = hull.back();
+            for (int32_t i = 1; i < n; ++i) {
+                const double t = CrossProduct(w, points[b], w, points[i]);
+                if (t < 0) {
+                    b = i;
+                } else if (t == 0 && SquaredDistance(w, points[i]) > SquaredDistance(w, points[b])) {
+                    b = i;
+                }
             }
+            hull.push_back(points[b]);
+            steps = step;
+            closed = hull.back().X == hull[0].X && hull.back().Y == hull[0].Y;
+            if (working) AddJarvisStep(*working, given, step, GivenIndex(from, s), GivenIndex(b, s), -1, closed);
+            from = b;
+            b = 0;
+            if (closed) break;
         }
-        hull.push_back(points[b]);
-        TraceStep(trace, s, from, b);
-        from = b;
-        b = 0;
-        if (hull.back().X == hull[0].X && hull.back().Y == hull[0].Y) {
-            if (trace) trace->Closed = true;
-            break;
-        }
+    } catch (const platform::Error&) {
+        if (working) AddJarvisEnd(*working, steps, false, false);
+        throw;
     }
+    if (working) AddJarvisEnd(*working, steps, closed, true);
     // The repeat of the start, or the step that would have run past the points.
     hull.pop_back();
     return hull;
 }
 
-std::vector<TVertex> FastMarch(std::vector<TVertex> points, TJarvisTrace* trace)
+std::vector<TVertex> FastMarch(std::vector<TVertex> points, TWorkingSection* working)
 {
     const int32_t n = int32_t(points.size());
     // Where a cross product could overflow, the plain march fails just as the rules do.
-    if (n <= 1 || !TurnValuesStayFinite(points)) return PlainMarch(std::move(points), trace);
+    if (n <= 1 || !TurnValuesStayFinite(points)) return PlainMarch(std::move(points), working);
 
-    const std::vector<TVertex> given = trace ? points : std::vector<TVertex>{};
-    const int32_t s = StartMarch(points, trace);
+    const std::vector<TVertex> given = working ? points : std::vector<TVertex>{};
+    const int32_t s = StartMarch(points, working);
     std::vector<TVertex> hull{points[s]};
     hull.reserve(n + 1);
     points[s] = points[0];
@@ -435,19 +454,25 @@ std::vector<TVertex> FastMarch(std::vector<TVertex> points, TJarvisTrace* trace)
 
     int32_t b = 1;
     int32_t from = 0;
+    int32_t steps = 0;
+    bool closed = false;
     for (int32_t step = 1; step <= n; ++step) {
         b = march.Step(hull.back(), b);
         hull.push_back(points[b]);
-        TraceStep(trace, s, from, b);
+        steps = step;
+        closed = hull.back().X == hull[0].X && hull.back().Y == hull[0].Y;
+        // Only the steps the working shows count the points they pass over:
+        // each count looks at every point.
+        if (working && step <= HullWorkingSteps) {
+            const int32_t passed = PassedOnLine(given, points[from], points[b]);
+            AddJarvisStep(*working, given, step, GivenIndex(from, s), GivenIndex(b, s), passed, closed);
+        }
         from = b;
         b = 0;
-        if (hull.back().X == hull[0].X && hull.back().Y == hull[0].Y) {
-            if (trace) trace->Closed = true;
-            break;
-        }
+        if (closed) break;
     }
+    if (working) AddJarvisEnd(*working, steps, closed, true);
     hull.pop_back();
-    if (trace) CountPassedOnLine(given, *trace);
     return hull;
 }
 
@@ -455,12 +480,9 @@ std::vector<TVertex> FastMarch(std::vector<TVertex> points, TJarvisTrace* trace)
 
 std::vector<TVertex> PlainJarvisMarch(std::vector<TVertex> points) { return PlainMarch(std::move(points), nullptr); }
 
-std::vector<TVertex> JarvisMarch(std::vector<TVertex> points) { return FastMarch(std::move(points), nullptr); }
-
-std::vector<TVertex> TracedJarvisMarch(std::vector<TVertex> points, TJarvisTrace& trace)
+std::vector<TVertex> JarvisMarch(std::vector<TVertex> points, TWorkingSection* working)
 {
-    const int32_t counted = trace.CountedSteps;
-    trace = TJarvisTrace();
-    trace.CountedSteps = counted;
-    return FastMarch(std::move(points), &trace);
+    return FastMarch(std::move(points), working);
 }
+
+std::vector<TVertex> JarvisMarch(std::vector<TVertex> points) { return FastMarch(std::move(points), nullptr); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/values/Vertex.h"
+#include "geometry/working/WorkingSection.h"
 
 // The automatic hull: repeated scans over the points in index order, from the
 // leftmost point (the first of several). A scan tries every point not yet taken
@@ -25,6 +26,10 @@
 // those too close to zero for doubles to tell. Points far enough apart that a
 // cross product could overflow go through PlainHullScans itself, so even that
 // failure is the same.
+//
+// Given a section, it writes its working there too: the start and why, then
+// the corners in the order the scans took them; a fault leaves where it stopped.
+std::vector<int32_t> AutomaticHull(std::span<const TVertex> points, TWorkingSection* working);
 std::vector<int32_t> AutomaticHull(std::span<const TVertex> points);
 
 // The same scans as they read: every candidate is tested against every point.
@@ -46,32 +51,14 @@ double SquaredDistance(TVertex a, TVertex b);
 // Gives exactly what PlainJarvisMarch gives, faults included, but works each
 // step in doubles, several points at a time, and leaves to the extended-precision
 // rules only the cross products too close to zero for doubles to decide.
+//
+// Given a section, it writes its working there as it goes: the start and why,
+// each step (the first HullWorkingSteps of them, then how many more) with the
+// points it passed over on the step's line, and how it ended; a fault leaves
+// the steps before it and where it stopped. The hull is the same as without,
+// and without a section the march does nothing for it.
+std::vector<TVertex> JarvisMarch(std::vector<TVertex> points, TWorkingSection* working);
 std::vector<TVertex> JarvisMarch(std::vector<TVertex> points);
-
-// One step of the march, for its working: indices into the points as given.
-struct TJarvisStep {
-    int32_t From = 0;    // the corner the step starts at
-    int32_t Corner = 0;  // the point it takes
-    // Points on the line from From through Corner, nearer than Corner, that the
-    // step passed over for the farthest; -1 where not counted.
-    int32_t PassedOnLine = -1;
-};
-
-// What the march did: where it started and every step it took, as it took them.
-struct TJarvisTrace {
-    int32_t Start = -1;       // the lowest point, -1 for no points
-    int32_t LowestCount = 0;  // the points at the start's height, the start among them
-    std::vector<TJarvisStep> Steps;
-    // The last step came back to the start (else rounding stopped it at the count).
-    bool Closed = false;
-    // PassedOnLine is counted for this many first steps only: each count looks
-    // at every point, and the working shows no more steps than these.
-    int32_t CountedSteps = 50;
-};
-
-// The same march, writing its steps into `trace` as it goes, so that a fault
-// leaves the steps before it there. The hull is the same as without.
-std::vector<TVertex> TracedJarvisMarch(std::vector<TVertex> points, TJarvisTrace& trace);
 
 // The same march with every cross product and squared distance computed by the
 // rules as they read. The reference JarvisMarch must agree with.

@@ -24,52 +24,51 @@ TWorkingSection HullSection(std::string caption, std::span<const TVertex> points
     return section;
 }
 
-void AddJarvisSteps(TWorkingSection& section, std::span<const TVertex> points, const TJarvisTrace& trace,
-                    bool finished)
+void AddJarvisStart(TWorkingSection& section, std::span<const TVertex> points, int32_t start, int32_t lowestCount)
 {
     if (points.empty()) {
         section.Step("Точок немає — оболонка порожня");
         return;
     }
-    if (trace.Start < 0) return;
-    const TVertex start = points[trace.Start];
     section.Part("Початкова точка");
-    std::string why = Named(points, trace.Start) + " — найнижча точка (найменше y = " + WorkingNumber(start.Y) + ")";
-    if (trace.LowestCount > 1)
-        why += "; з " + std::to_string(trace.LowestCount) + " найнижчих точок — найправіша";
+    std::string why =
+        Named(points, start) + " — найнижча точка (найменше y = " + WorkingNumber(points[start].Y) + ")";
+    if (lowestCount > 1) why += "; з " + std::to_string(lowestCount) + " найнижчих точок — найправіша";
     section.Step(why);
     if (points.size() == 1) {
         section.Step("Інших точок немає — ця точка і є оболонкою");
         return;
     }
-
     section.Part("Обхід: кожна наступна вершина лишає всі точки ліворуч від сторони");
-    const int32_t count = int32_t(trace.Steps.size());
-    const int32_t shown = std::min(count, HullWorkingSteps);
-    for (int32_t k = 0; k < shown; ++k) {
-        const TJarvisStep& step = trace.Steps[k];
-        const TVertex from = points[step.From];
-        const TVertex corner = points[step.Corner];
-        const bool closing = trace.Closed && k == count - 1;
-        std::string text = "Крок " + std::to_string(k + 1) + ": з " + Named(points, step.From) + " до " +
-                           Named(points, step.Corner) + " — ";
-        if (SamePlace(from, corner)) {
-            text += "усі точки збігаються з " + VertexName(step.From + 1);
-        } else {
-            text += "праворуч від прямої " + VertexName(step.From + 1) + VertexName(step.Corner + 1) +
-                    " не лишається жодної точки";
-            if (step.PassedOnLine > 0)
-                text += "; ближче на цій прямій ще " + CountedText(step.PassedOnLine, "точка", "точки", "точок") + " — береться найдальша";
-        }
-        if (closing) text += "; це початкова точка — оболонку замкнено";
-        section.Step(text);
+}
+
+void AddJarvisStep(TWorkingSection& section, std::span<const TVertex> points, int32_t number, int32_t from,
+                   int32_t corner, int32_t passedOnLine, bool closing)
+{
+    if (number > HullWorkingSteps) return;
+    std::string text = "Крок " + std::to_string(number) + ": з " + Named(points, from) + " до " +
+                       Named(points, corner) + " — ";
+    if (SamePlace(points[from], points[corner])) {
+        text += "усі точки збігаються з " + VertexName(from + 1);
+    } else {
+        text += "праворуч від прямої " + VertexName(from + 1) + VertexName(corner + 1) +
+                " не лишається жодної точки";
+        if (passedOnLine > 0)
+            text += "; ближче на цій прямій ще " + CountedText(passedOnLine, "точка", "точки", "точок") +
+                    " — береться найдальша";
     }
-    if (count > shown) section.Summary(MoreStepsText(count - shown));
+    if (closing) text += "; це початкова точка — оболонку замкнено";
+    section.Step(text);
+}
+
+void AddJarvisEnd(TWorkingSection& section, int32_t steps, bool closed, bool finished)
+{
+    if (steps > HullWorkingSteps) section.Summary(MoreStepsText(steps - HullWorkingSteps));
     if (!finished) {
-        section.Step("Крок " + std::to_string(count + 1) +
+        section.Step("Крок " + std::to_string(steps + 1) +
                      ": повороти не обчислюються — координати точок надто великі або не є числами");
-    } else if (!trace.Closed) {
-        section.Step("Після " + std::to_string(count) +
+    } else if (!closed) {
+        section.Step("Після " + std::to_string(steps) +
                      " кроків обхід не повернувся точно в початкову точку (заважає округлення): оболонка — "
                      "початкова точка і точки всіх кроків, крім останнього");
     }
