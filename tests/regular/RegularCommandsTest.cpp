@@ -331,6 +331,21 @@ TEST_F(RegularTest, AreaFailuresLeaveWhatWasDoneBefore)
     }
 }
 
+TEST_F(RegularTest, AreaBeyondTheFieldsRoundingLeavesThePolygonListedAndClosed)
+{
+    // S = 1E20 for the side 1E10: the vertices are stored and listed, the closing
+    // copy written, the field kept.
+    Vertices[5] = {9, 9};
+    Form1->Edit17->setText("1");
+    Fields("4", "10000000000", "0");
+    EXPECT_EQ(Run(&TForm1::N19Click), platform::kInvalidOperation);
+    EXPECT_EQ(VertexCount, 4);
+    EXPECT_EQ(Memo3().size(), 4);
+    EXPECT_EQ(Vertices[5].X, Vertices[1].X);
+    EXPECT_EQ(Vertices[5].Y, Vertices[1].Y);
+    EXPECT_EQ(Form1->Edit17->text(), "1");
+}
+
 TEST_F(RegularTest, NextVertexTypedOnThePolygonTabGoesIntoSlotTwo)
 {
     ASSERT_EQ(Run(&TForm1::N19Click), "");
