@@ -8,6 +8,7 @@
 
 #include "RandomFigure.h"
 #include "geometry/polygon/ConvexHull.h"
+#include "geometry/polygon/HullEvaluations.h"
 #include "app/state/VertexStore.h"
 
 namespace {
@@ -52,6 +53,29 @@ BENCHMARK(BM_AutomaticHullCircle)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainHullScansCircle)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JarvisMarchCircle)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainJarvisMarchCircle)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The march writing its working, beside the plain run above.
+std::vector<TVertex> MarchWithWorking(std::vector<TVertex> points)
+{
+    TWorkingSection working;
+    return JarvisMarch(std::move(points), &working);
+}
+void BM_JarvisMarchWorkingCircle(benchmark::State& state) { RunHull(state, CirclePoints, MarchWithWorking); }
+BENCHMARK(BM_JarvisMarchWorkingCircle)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Each command's whole evaluation, without a window: the hull, its lines, its
+// measures and the working, on points that are all corners.
+template <THullOutcome (*Evaluate)(const THullInput&)>
+void BM_EvaluateHull(benchmark::State& state)
+{
+    const THullInput input{CirclePoints(int32_t(state.range(0)))};
+    for (auto _ : state) {
+        THullOutcome out = Evaluate(input);
+        benchmark::DoNotOptimize(out);
+    }
+}
+BENCHMARK(BM_EvaluateHull<EvaluateAutomaticHull>)->Name("BM_EvaluateAutomaticHull")->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EvaluateHull<EvaluateJarvisHull>)->Name("BM_EvaluateJarvisHull")->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -438,13 +438,17 @@ std::vector<TVertex> PlainMarch(std::vector<TVertex> points, TWorkingSection* wo
     return hull;
 }
 
-std::vector<TVertex> FastMarch(std::vector<TVertex> points, TWorkingSection* working)
+// The march; with its working written into `working` when WithWorking holds, so
+// that the plain run carries nothing of it.
+template <bool WithWorking>
+std::vector<TVertex> FastMarch(std::vector<TVertex> points, [[maybe_unused]] TWorkingSection* working)
 {
     const int32_t n = int32_t(points.size());
     // Where a cross product could overflow, the plain march fails just as the rules do.
     if (n <= 1 || !TurnValuesStayFinite(points)) return PlainMarch(std::move(points), working);
 
-    const std::vector<TVertex> given = working ? points : std::vector<TVertex>{};
+    [[maybe_unused]] std::vector<TVertex> given;
+    if constexpr (WithWorking) given = points;
     const int32_t s = StartMarch(points, working);
     std::vector<TVertex> hull{points[s]};
     hull.reserve(n + 1);
@@ -453,25 +457,27 @@ std::vector<TVertex> FastMarch(std::vector<TVertex> points, TWorkingSection* wor
     const MarchPoints march(points);
 
     int32_t b = 1;
-    int32_t from = 0;
-    int32_t steps = 0;
+    [[maybe_unused]] int32_t from = 0;
+    [[maybe_unused]] int32_t steps = 0;
     bool closed = false;
     for (int32_t step = 1; step <= n; ++step) {
         b = march.Step(hull.back(), b);
         hull.push_back(points[b]);
-        steps = step;
         closed = hull.back().X == hull[0].X && hull.back().Y == hull[0].Y;
-        // Only the steps the working shows count the points they pass over:
-        // each count looks at every point.
-        if (working && step <= HullWorkingSteps) {
-            const int32_t passed = PassedOnLine(given, points[from], points[b]);
-            AddJarvisStep(*working, given, step, GivenIndex(from, s), GivenIndex(b, s), passed, closed);
+        if constexpr (WithWorking) {
+            steps = step;
+            // Only the steps the working shows count the points they pass over:
+            // each count looks at every point.
+            if (step <= HullWorkingSteps) {
+                const int32_t passed = PassedOnLine(given, points[from], points[b]);
+                AddJarvisStep(*working, given, step, GivenIndex(from, s), GivenIndex(b, s), passed, closed);
+            }
+            from = b;
         }
-        from = b;
         b = 0;
         if (closed) break;
     }
-    if (working) AddJarvisEnd(*working, steps, closed, true);
+    if constexpr (WithWorking) AddJarvisEnd(*working, steps, closed, true);
     hull.pop_back();
     return hull;
 }
@@ -482,7 +488,8 @@ std::vector<TVertex> PlainJarvisMarch(std::vector<TVertex> points) { return Plai
 
 std::vector<TVertex> JarvisMarch(std::vector<TVertex> points, TWorkingSection* working)
 {
-    return FastMarch(std::move(points), working);
+    if (!working) return FastMarch<false>(std::move(points), nullptr);
+    return FastMarch<true>(std::move(points), working);
 }
 
-std::vector<TVertex> JarvisMarch(std::vector<TVertex> points) { return FastMarch(std::move(points), nullptr); }
+std::vector<TVertex> JarvisMarch(std::vector<TVertex> points) { return FastMarch<false>(std::move(points), nullptr); }
