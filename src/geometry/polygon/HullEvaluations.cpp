@@ -2,7 +2,7 @@
 
 #include "geometry/polygon/ConvexHull.h"
 #include "geometry/polygon/HullWorking.h"
-#include "geometry/polygon/PolygonWorking.h"
+#include "geometry/polygon/PolygonRules.h"
 #include "geometry/polygon/VertexText.h"
 #include "platform/core/NumberFormat.h"
 
@@ -22,10 +22,10 @@ void ListAndMeasure(THullOutcome& out, bool countLine)
     AddHullCorners(out.Working, hull);
 
     out.Stop.At = THullStage::Area;
-    out.Area = platform::FormatTwoDecimals(WorkedArea(out.Working, hull));
+    out.Area = platform::FormatTwoDecimals(PolygonArea(hull, &out.Working));
     out.Working.Result("S", *out.Area);
     out.Stop.At = THullStage::Perimeter;
-    out.Perimeter = platform::FormatTwoDecimals(WorkedPerimeter(out.Working, hull));
+    out.Perimeter = platform::FormatTwoDecimals(PolygonPerimeter(hull, &out.Working));
     out.Working.Result("P", *out.Perimeter);
 }
 

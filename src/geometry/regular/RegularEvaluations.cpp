@@ -1,6 +1,6 @@
 #include "geometry/regular/RegularEvaluations.h"
 
-#include "geometry/polygon/PolygonWorking.h"
+#include "geometry/polygon/PolygonRules.h"
 #include "geometry/polygon/VertexText.h"
 #include "geometry/regular/RegularPolygon.h"
 #include "geometry/values/VertexSlots.h"
@@ -108,7 +108,7 @@ TRegularOutcome EvaluateRegularArea(const TRegularInput& input)
         // The figure the store holds: its first n slots.
         const size_t count = std::min(out.Vertices.size(), size_t(ClampedVertexCount(*out.N)));
         const std::span<const TVertex> figure(out.Vertices.data(), count);
-        out.Area = platform::FormatTwoDecimals(WorkedArea(out.Working, figure));
+        out.Area = platform::FormatTwoDecimals(PolygonArea(figure, &out.Working));
         out.Working.Result("S", *out.Area);
     });
     return out;
