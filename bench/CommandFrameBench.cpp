@@ -60,7 +60,7 @@ void BM_Hull1000(benchmark::State& state)
 BENCHMARK(BM_Hull1000<&TForm1::N20Click>)->Name("BM_AutomaticHull1000")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hull1000<&TForm1::N24Click>)->Name("BM_JarvisHull1000")->Unit(benchmark::kMillisecond);
 
-// The march's working alone, on the same 1000 corners: the traced march, less the
+// The march's working alone, on the same 1000 corners: the march writing it, less the
 // march itself, is what the section costs before the window shows it.
 void BM_JarvisWorking1000(benchmark::State& state)
 {

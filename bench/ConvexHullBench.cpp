@@ -1,7 +1,8 @@
 // The two convex hulls on 1000 points, with the plain scans beside the
 // automatic hull and the plain march beside the march: random points as the
 // random-points command makes them, and points on a circle in random order,
-// where every point is a corner and the scans need the most rounds.
+// where every point is a corner and the scans need the most rounds; then the
+// march writing its working, and each command's evaluation without a window.
 #include <benchmark/benchmark.h>
 
 #include <vector>
