@@ -79,6 +79,8 @@ int RunOrtalis(int argc, char** argv)
     platform::RunHandler([&] { Form1->OpenTaskArguments(QCoreApplication::arguments().mid(1), startFolder); });
     if (!smoke.isEmpty())
         QTimer::singleShot(0, &app, [smoke] { RunSmokeTest(smoke); });
+    else if (QuitAtStart())
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int result = app.exec();
     DestroyForms();
     return result;
