@@ -5,6 +5,9 @@
 // of each and their ratio, in wall time and in the CPU time the process used.
 // The platform is the caller's QT_QPA_PLATFORM; without it and without a
 // display, offscreen. Under a display: xvfb-run -a build/StartupBench.
+// ORTALIS_STARTUP_PROGRAM names another build of the program to measure (an
+// older one, say); it is started from the folder the benchmark runs in, which
+// the program lists in its skin chooser, so a large folder shows that cost too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,11 +66,13 @@ void BM_StartupAgainstBareWindow(benchmark::State& state)
 {
     std::vector<double> bareWall, bareCpu, ownWall, ownCpu;
     // One run of each first, untimed: the libraries and fonts into the page cache.
+    const char* program = std::getenv("ORTALIS_STARTUP_PROGRAM");
+    if (!program || !*program) program = ORTALIS_EXECUTABLE;
     Start(ORTALIS_BARE_WINDOW);
-    Start(ORTALIS_EXECUTABLE);
+    Start(program);
     for (auto _ : state) {
         const TRun bare = Start(ORTALIS_BARE_WINDOW);
-        const TRun own = Start(ORTALIS_EXECUTABLE);
+        const TRun own = Start(program);
         if (!bare.Ok || !own.Ok) {
             state.SkipWithError("a start-up run failed");
             return;

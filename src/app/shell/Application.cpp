@@ -18,6 +18,7 @@
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdlib>
 
 void CreateForms()
 {
@@ -80,7 +81,8 @@ int RunOrtalis(int argc, char** argv)
     if (!smoke.isEmpty())
         QTimer::singleShot(0, &app, [smoke] { RunSmokeTest(smoke); });
     else if (QuitAtStart())
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        // Start-up ends here; the windows' teardown is no part of it.
+        QTimer::singleShot(0, &app, [] { std::_Exit(0); });
     const int result = app.exec();
     DestroyForms();
     return result;

@@ -14,7 +14,7 @@ void BeginSmokeTest();
 // command line must have opened already.
 void RunSmokeTest(const QString& folder);
 
-// With ORTALIS_QUIT_AT_START set, the program quits on the event loop's first
-// turn after the main window is shown: start-up measured as a whole process
-// (bench/StartupBench.cpp).
+// With ORTALIS_QUIT_AT_START set, the process ends on the event loop's first
+// turn after the main window is shown, before any teardown: start-up measured
+// as a whole process (bench/StartupBench.cpp).
 bool QuitAtStart();
