@@ -47,17 +47,20 @@ void BM_Rule(benchmark::State& state, Rule rule)
     for (auto _ : state) benchmark::DoNotOptimize(rule(VertexCount));
 }
 
-// The rule as the commands call it: the closing copy, then the store's figure.
-template <class R, R (*Rule)(std::span<const TVertex>)>
-R OnStore(int32_t n)
+// The rules as the commands call them: the closing copy, then the store's figure.
+std::span<const TVertex> ClosedStore(int32_t n)
 {
     WriteClosingCopies(n);
-    return Rule(StoredFigure(n));
+    return StoredFigure(n);
 }
+double AreaOnStore(int32_t n) { return PolygonArea(ClosedStore(n)); }
+bool ConvexOnStore(int32_t n) { return IsConvexPolygon(ClosedStore(n)); }
+double PerimeterOnStore(int32_t n) { return PolygonPerimeter(ClosedStore(n)); }
+bool FigureConvexOnStore(int32_t n) { return IsConvexFigure(ClosedStore(n)); }
 BENCHMARK_CAPTURE(BM_Rule, PolygonArea_reference, reference::PolygonArea)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Rule, PolygonArea_fast, OnStore<double, PolygonArea>)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Rule, IsConvexPolygon_fast, OnStore<bool, IsConvexPolygon>)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Rule, PolygonPerimeter_fast, OnStore<double, PolygonPerimeter>)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Rule, PolygonArea_fast, AreaOnStore)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Rule, IsConvexPolygon_fast, ConvexOnStore)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Rule, PolygonPerimeter_fast, PerimeterOnStore)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The figure's own convexity on its worst case, a convex figure that fills the
 // store: one sign everywhere, so every pair of sides is tested for a common point.
@@ -65,7 +68,7 @@ void BM_IsConvexFigureConvex(benchmark::State& state)
 {
     for (int32_t x = 1; x <= MaxVertices; ++x) Vertices[x] = {double(x), double(x) * x};
     VertexCount = MaxVertices;
-    for (auto _ : state) benchmark::DoNotOptimize(OnStore<bool, IsConvexFigure>(VertexCount));
+    for (auto _ : state) benchmark::DoNotOptimize(FigureConvexOnStore(VertexCount));
 }
 BENCHMARK(BM_IsConvexFigureConvex)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,10 @@
-# The folder rule, checked at every configure: a file's folder says what it may
-# include.
+# The folder rule: a file's folder says what it may include.
 # - platform/core includes only itself; platform/widgets adds platform/core;
 #   geometry/ adds nothing but platform/core; app/ may include any of them.
 # - Folders stand in layers: no folder includes from one that includes it back,
 #   directly or round a longer loop.
+# Checked at configure and again by the build whenever a source changes, so an
+# include added in an edit fails the next build.
 # A folder is the first two parts of a path under src/ ("geometry/triangle",
 # "app/main"); the includes read are the quoted ones that name such a path.
 
@@ -22,7 +23,7 @@ function(ortalis_check_folder_rule src)
   set(allowed_geometry "platform/core;geometry")
   set(allowed_app "platform/core;platform/widgets;geometry;app")
 
-  file(GLOB_RECURSE files RELATIVE ${src} CONFIGURE_DEPENDS ${src}/*.cpp ${src}/*.h)
+  file(GLOB_RECURSE files RELATIVE ${src} ${src}/*.cpp ${src}/*.h)
   set(folders)
   set(faults)
   foreach(file IN LISTS files)

@@ -71,12 +71,14 @@ int ExpectSame(const std::vector<TVertex>& figure)
         {"area", [n](Outcome& o) { Record(o, PolygonArea(Closed(n))); },
          [n](Outcome& o) { Record(o, reference::PolygonArea(n)); }},
         // The measures that keep their working on the way: the same values and faults.
-        {"area with its working", [n](Outcome& o) { TShoelace w; Record(o, ShoelaceArea(Closed(n), w)); },
+        {"area with its working", [n](Outcome& o) { TWorkingSection w; Record(o, PolygonArea(Closed(n), &w)); },
          [n](Outcome& o) { Record(o, reference::PolygonArea(n)); }},
-        {"perimeter with its working", [n](Outcome& o) { TPerimeterSides w; Record(o, SidesPerimeter(Closed(n), w)); },
+        {"perimeter with its working", [n](Outcome& o) { TWorkingSection w; Record(o, PolygonPerimeter(Closed(n), &w)); },
          [n](Outcome& o) { Record(o, PolygonPerimeter(Closed(n))); }},
-        {"convexity with its working", [n](Outcome& o) { TConvexity w; Record(o, TurnsConvexity(Closed(n), w)); },
+        {"convexity with its turns", [n](Outcome& o) { TConvexity w; Record(o, IsConvexPolygon(Closed(n), &w)); },
          [n](Outcome& o) { Record(o, IsConvexPolygon(Closed(n))); }},
+        {"figure convexity with its working", [n](Outcome& o) { TWorkingSection w; Record(o, IsConvexFigure(Closed(n), &w)); },
+         [n](Outcome& o) { Record(o, IsConvexFigure(Closed(n))); }},
     };
     for (const Pair& p : pairs) {
         const Outcome expected = Run(figure, p.slow);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -204,8 +205,12 @@ TEST(PolygonRules, ConvexityOfTheFigureItself)
     }
     // The star turns one way at every vertex: only its crossing sides tell.
     TConvexity star;
-    EXPECT_FALSE(FigureConvexity(exampleStar, star));
+    EXPECT_TRUE(IsConvexPolygon(exampleStar, &star));
     EXPECT_EQ(star.Negative, 5u);
-    EXPECT_TRUE(star.TouchingSides.has_value());
+    TWorkingSection section;
+    EXPECT_FALSE(IsConvexFigure(exampleStar, &section));
+    EXPECT_TRUE(std::any_of(section.Steps.begin(), section.Steps.end(), [](const TWorkingStep& step) {
+        return step.Text.find("мають спільну точку") != std::string::npos;
+    }));
     EXPECT_TRUE(IsConvexPolygon(exampleStar));
 }

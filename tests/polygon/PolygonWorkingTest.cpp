@@ -5,6 +5,7 @@
 #include "PolygonFixtures.h"
 #include "platform/core/Errors.h"
 #include "geometry/polygon/FigureCheck.h"
+#include "geometry/polygon/PolygonEvaluations.h"
 #include "geometry/polygon/PolygonRules.h"
 #include "geometry/polygon/PolygonWorking.h"
 #include "app/working/FormWorking.h"
@@ -47,10 +48,8 @@ const std::vector<TVertex> kBowTie = {{0, 0}, {4, 4}, {4, 0}, {0, 4}};
 
 TEST(PolygonWorking, ShoelaceTermsAsWritten)
 {
-    TShoelace shoelace;
-    ShoelaceArea(kTriangle, shoelace);
     TWorkingSection section;
-    AddAreaSteps(section, shoelace);
+    PolygonArea(kTriangle, &section);
     const std::vector<std::string> expected = {
         "Формула Гаусса (шнурування)",
         "S = ½·|Σ|, Σ = x₁·y₂ − x₂·y₁ + x₂·y₃ − x₃·y₂ + … + xₙ·y₁ − x₁·yₙ: після останньої вершини знову йде перша",
@@ -64,9 +63,8 @@ TEST(PolygonWorking, ShoelaceTermsAsWritten)
     EXPECT_EQ(PolygonFigureText(kTriangle), "A(0; 0), B(4; 0), C(0; 3)");
 
     // Fractions go the extended way; a clockwise figure has a negative sum, in parentheses as a term.
-    ShoelaceArea(std::vector<TVertex>{{0, 0}, {0, 1.5}, {3, 0}}, shoelace);
     section = {};
-    AddAreaSteps(section, shoelace);
+    PolygonArea(std::vector<TVertex>{{0, 0}, {0, 1.5}, {3, 0}}, &section);
     const auto texts = StepTexts(section);
     EXPECT_EQ(texts[3], "x₂·y₃ − x₃·y₂ = 0·0 − 3·1,5 = -4,5");
     EXPECT_EQ(texts[5], "Σ = 0 + (-4,5) + 0 = -4,5");
@@ -75,11 +73,9 @@ TEST(PolygonWorking, ShoelaceTermsAsWritten)
 
 TEST(PolygonWorking, PerimeterSidesAsWritten)
 {
-    TPerimeterSides sides;
-    const double p = SidesPerimeter(kTriangle, sides);
-    EXPECT_EQ(p, PolygonPerimeter(kTriangle));
     TWorkingSection section;
-    AddPerimeterSteps(section, sides);
+    const double p = PolygonPerimeter(kTriangle, &section);
+    EXPECT_EQ(p, PolygonPerimeter(kTriangle));
     const std::vector<std::string> expected = {
         "Периметр: сума довжин сторін",
         "AB = √((4 − 0)² + (0 − 0)²) = 4",
@@ -91,9 +87,8 @@ TEST(PolygonWorking, PerimeterSidesAsWritten)
 
     // The first side is longer than a double holds: the sum stops there, and says so.
     const std::vector<TVertex> huge = {{-1e308, 0}, {1e308, 0}};
-    EXPECT_THROW(SidesPerimeter(huge, sides), platform::MathError);
     section = {};
-    AddPerimeterSteps(section, sides);
+    EXPECT_THROW(PolygonPerimeter(huge, &section), platform::MathError);
     const std::vector<std::string> stopped = {
         "Периметр: сума довжин сторін",
         "AB = √((1E308 − (-1E308))² + (0 − 0)²) = число поза межами",
@@ -110,31 +105,26 @@ TEST(PolygonWorking, LongFiguresAreSummed)
     EXPECT_EQ(PolygonFigureText(figure),
               "A(1; 1), B(2; 4), C(3; 9), D(4; 16), E(5; 25), F(6; 36), … (усього 25 вершин)");
 
-    TShoelace shoelace;
-    EXPECT_EQ(ShoelaceArea(figure, shoelace), PolygonArea(figure));
-    ASSERT_EQ(shoelace.Terms.size(), kWorkingStepsShown);
     TWorkingSection area;
-    AddAreaSteps(area, shoelace);
+    const double s = PolygonArea(figure, &area);
+    EXPECT_EQ(s, PolygonArea(figure));
     auto texts = StepTexts(area);
     ASSERT_EQ(texts.size(), 2 + 20 + 1 + 2u);
     EXPECT_EQ(texts[2], "x₁·y₂ − x₂·y₁ = 1·4 − 2·1 = 2");
     EXPECT_EQ(area.Steps[22].Kind, TWorkingStepKind::Summary);
     EXPECT_EQ(texts[22], "… ще 5 кроків");
-    EXPECT_EQ(texts[23], "Σ = 2 + 6 + 12 + … = " + WorkingNumber(shoelace.Sum));
+    // The parabola runs anticlockwise: Σ = 2S.
+    EXPECT_EQ(texts[23], "Σ = 2 + 6 + 12 + … = " + WorkingNumber(2 * s));
 
-    TPerimeterSides sides;
-    SidesPerimeter(figure, sides);
     TWorkingSection perimeter;
-    AddPerimeterSteps(perimeter, sides);
+    const double p = PolygonPerimeter(figure, &perimeter);
     texts = StepTexts(perimeter);
     ASSERT_EQ(texts.size(), 1 + 20 + 1 + 1u);
     EXPECT_EQ(texts[21], "… ще 5 кроків");
-    EXPECT_EQ(texts[22], "P = AB + BC + CD + … + YA = " + WorkingNumber(sides.Perimeter));
+    EXPECT_EQ(texts[22], "P = AB + BC + CD + … + YA = " + WorkingNumber(p));
 
-    TConvexity convexity;
-    EXPECT_TRUE(FigureConvexity(figure, convexity));
     TWorkingSection turns;
-    AddConvexitySteps(turns, convexity);
+    EXPECT_TRUE(IsConvexFigure(figure, &turns));
     texts = StepTexts(turns);
     EXPECT_EQ(texts[3], "у вершині B: (1; 3) × (1; 5) = 1·5 − 1·3 = 2 > 0");
     EXPECT_EQ(texts[23], "… ще 5 кроків");
@@ -171,32 +161,25 @@ TEST(PolygonWorking, ConvexityNamesTheTurnsOrTheSidesThatRuleItOut)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TConvexity convexity;
-        EXPECT_EQ(FigureConvexity(c.figure, convexity), IsConvexFigure(c.figure));
         TWorkingSection section;
-        AddConvexitySteps(section, convexity);
+        EXPECT_EQ(IsConvexFigure(c.figure, &section), IsConvexFigure(c.figure));
         EXPECT_EQ(StepTexts(section).back(), c.verdict);
     }
 
-    TConvexity convexity;
-    FigureConvexity(kArrow, convexity);
     TWorkingSection section;
-    AddConvexitySteps(section, convexity);
+    IsConvexFigure(kArrow, &section);
     EXPECT_TRUE(HasStep(section, "у вершині B: (2; 1) × (2; -1) = 2·(-1) − 2·1 = -4 < 0"));
 
-    FigureConvexity(dented, convexity);
     section = {};
-    AddConvexitySteps(section, convexity);
+    IsConvexFigure(dented, &section);
     EXPECT_TRUE(HasStep(section, "у вершині W: (1; 76) × (1; 16) = 1·16 − 1·76 = -60 < 0"));
 
-    FigureConvexity(std::vector<TVertex>{{0, 0}, {0, 2}, {2, 2}, {2, 0}, {1, 0}}, convexity);
     section = {};
-    AddConvexitySteps(section, convexity);
+    IsConvexFigure(std::vector<TVertex>{{0, 0}, {0, 2}, {2, 2}, {2, 0}, {1, 0}}, &section);
     EXPECT_TRUE(HasStep(section, "Усі ненульові повороти (4 з 5) < 0: знак один"));
 
-    FigureConvexity(Pentagram(), convexity);
     section = {};
-    AddConvexitySteps(section, convexity);
+    IsConvexFigure(Pentagram(), &section);
     EXPECT_TRUE(HasStep(section, "Усі 5 поворотів > 0: знак один"));
     EXPECT_TRUE(HasStep(section, "Сторони AB і CD мають спільну точку, хоч вони й не сусідні: многокутник перетинає "
                                  "сам себе"));
@@ -228,8 +211,9 @@ TEST(PolygonWorking, CheckFindingsNameTheirVerticesAndSides)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TFigureCheckResult result = RunFigureCheck(c.figure);
-        const TWorkingSection section = FigureCheckSection(c.figure, result);
+        const TFigureCheckOutcome check = EvaluateFigureCheck({c.figure});
+        const TFigureCheckResult& result = check.Result;
+        const TWorkingSection& section = check.Working;
         EXPECT_EQ(section.Caption, "Перевірка фігури");
         std::vector<std::string> expected = {"Знайдено"};
         expected.insert(expected.end(), c.findings.begin(), c.findings.end());
@@ -246,9 +230,9 @@ TEST(PolygonWorking, CoincidingPairIsTheFirstByNumber)
     auto figure = Parabola(40);
     figure[8] = figure[14] = {-5, 0};              // vertices 9 and 15: they sort first
     figure[6] = figure[19] = figure[32] = {1e3, 0};  // vertices 7, 20, 33: the first pair by number
-    const TFigureCheckResult sorted = RunFigureCheck(figure);
-    EXPECT_EQ(sorted.CoincidingVertices, (std::array<int32_t, 2>{7, 20}));
-    EXPECT_TRUE(HasStep(FigureCheckSection(figure, sorted), "Вершини G і T збігаються: G(1000; 0), T(1000; 0)"));
+    const TFigureCheckOutcome sorted = EvaluateFigureCheck({figure});
+    EXPECT_EQ(sorted.Result.CoincidingVertices, (std::array<int32_t, 2>{7, 20}));
+    EXPECT_TRUE(HasStep(sorted.Working, "Вершини G і T збігаються: G(1000; 0), T(1000; 0)"));
 
     figure.resize(31);  // pair by pair
     EXPECT_EQ(RunFigureCheck(figure).CoincidingVertices, (std::array<int32_t, 2>{7, 20}));

@@ -3,6 +3,8 @@
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/Memo.h"
 #include "app/working/FormWorking.h"
+#include "geometry/polygon/FigureCheck.h"
+#include "platform/core/Errors.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -246,4 +248,37 @@ TEST_F(QuadrilateralTest, SectionsOfAreaAndConvexity)
     EXPECT_EQ(FormWorking->Sections().back().Figure, "вершин не задано");
     EXPECT_EQ(FormWorking->Sections().back().Steps.back().Text,
               "Вершин не задано: поворотів немає, тож різних знаків теж немає");
+}
+
+// A fault of the area leaves its field as it was; a fault of the check stops the
+// convexity before its own section, so the field keeps its text and only the
+// check's findings are added.
+TEST_F(QuadrilateralTest, FaultsLeaveTheFieldsAsTheyWere)
+{
+    const auto load = [](std::vector<TVertex> figure) {
+        ResetVertexStore();
+        for (size_t i = 0; i < figure.size(); ++i) Vertices[i + 1] = figure[i];
+        VertexCount = int32_t(figure.size());
+    };
+    Form1->Edit14->setText("was");
+    Form1->Edit13->setText("was");
+
+    load({{0, 0}, {1e9, 0}, {1e9, 1e9}, {0, 1e9}});  // S = 1e18: too large to round for the field
+    platform::RunHandler([] { Form1->N13Click(); });
+    EXPECT_EQ(Form1->Edit14->text(), "was");
+    ASSERT_EQ(Captions(), std::vector<std::string>{"Чотирикутник — Плоша"});
+    EXPECT_EQ(FormWorking->Sections().back().Failure, FailureInWords(platform::kInvalidOperation));
+    ASSERT_EQ(dialogs.Shown.size(), 1u);
+    EXPECT_EQ(dialogs.Shown[0].Kind, "error");
+
+    // The crossing test cannot round 1e17 to two decimals.
+    load({{0, 0}, {1e17, 0}, {0, 1e17}, {0, 0}});
+    FormWorking->WorkingClearClick();
+    platform::RunHandler([] { Form1->N12Click(); });
+    EXPECT_EQ(Form1->Edit13->text(), "was");
+    ASSERT_EQ(Captions(), std::vector<std::string>{"Перевірка фігури"});
+    EXPECT_EQ(FormWorking->Sections().back().Failure, FailureInWords(platform::kInvalidOperation));
+    EXPECT_EQ(CheckMessages[2], CheckSlotText(2));  // found before the fault
+    ASSERT_EQ(dialogs.Shown.size(), 2u);
+    EXPECT_EQ(dialogs.Shown[1].Kind, "error");  // no question asked
 }

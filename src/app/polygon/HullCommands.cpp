@@ -47,10 +47,10 @@ void StoreHull(TForm1& form, const std::vector<TVertex>& hull, bool countLine, T
     AddHullCorners(section, hull);
     WriteClosingCopies(VertexCount);
     const std::span<const TVertex> figure = StoredFigure(VertexCount);
-    const std::string areaText = platform::FormatTwoDecimals(WorkedArea(section, figure));
+    const std::string areaText = platform::FormatTwoDecimals(PolygonArea(figure, &section));
     form.Edit15->setText(QString::fromStdString(areaText));
     section.Result("S", areaText);
-    const std::string perimeterText = platform::FormatTwoDecimals(WorkedPerimeter(section, figure));
+    const std::string perimeterText = platform::FormatTwoDecimals(PolygonPerimeter(figure, &section));
     form.Edit23->setText(QString::fromStdString(perimeterText));
     section.Result("P", perimeterText);
 }

@@ -1,7 +1,6 @@
 // The polygon menu's measures and the figure check behind the hidden button "Перевірка".
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Memo.h"
-#include "geometry/polygon/PolygonWorking.h"
 #include "app/polygon/StoredFigureCheck.h"
 #include "app/polygon/StoredMeasures.h"
 #include "app/main/Form1.h"
@@ -9,7 +8,6 @@
 #include "app/working/FormWorking.h"
 
 #include <QLineEdit>
-#include <QScopeGuard>
 
 // A figure still being typed is not measured: its later slots belong to earlier figures.
 void TForm1::N9Click()
@@ -26,22 +24,16 @@ void TForm1::N10Click()
 
 void TForm1::ErrorClick()
 {
-    TFigureCheckResult result;
-    TWorkingSection section;
-    // A sound figure passes silently: the construction runs the check on every build.
-    bool problem = false;
-    RecordWorkingIf(section, problem, [&] {
-        const auto findings = qScopeGuard(
-            [&] { section = FigureCheckSection(StoredFigure(VertexCount), result); });
-        CheckStoredFigureInto(result);
-        problem = result.ProblemFound;
-    });
+    const TFigureCheckOutcome check = EvaluateFigureCheck(StoredFigureCheckInput());
+    ApplyStoredFigureCheck(check);
+    if (check.ShowsWorking()) AppendWorking(check.Working);
+    check.Stop.Raise();
     // The regular polygon's list gets the crossing test's verdict on every run.
-    Memo3->Add(QString::fromStdString(result.CrossingLine));
+    Memo3->Add(QString::fromStdString(*check.CrossingLine));
     FigureAccepted = true;
-    if (!result.ProblemFound) return;
+    if (!check.Question) return;
     const platform::TAnswer answer =
-        platform::Dialogs().Question(this, "Перевірка", QString::fromStdString(result.Question));
+        platform::Dialogs().Question(this, "Перевірка", QString::fromStdString(*check.Question));
     // Giving up on a faulty figure resets the entry tabs, exactly as the initial-state button does.
     if (answer == platform::TAnswer::No) Button3Click();
 }

@@ -4,7 +4,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/TextConversion.h"
 #include "platform/widgets/UpDown.h"
-#include "geometry/polygon/VertexText.h"
+#include "geometry/polygon/PolygonEntry.h"
 #include "app/main/Form1.h"
 #include "app/state/VertexStore.h"
 
@@ -16,8 +16,6 @@
 namespace {
 
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
-
-QString Line(double x, double y) { return QString::fromStdString(FormatVertexLine(x, y)); }
 
 }  // namespace
 
@@ -47,22 +45,24 @@ bool TForm1::RefuseUnfinishedEntry()
 
 void TForm1::Button1Click()
 {
-    const int32_t n = platform::StrToInt(Text(Edit7));
-    if (!AcceptVertexCount(n)) return;
-    VertexCount = n;
+    const TVertexEntryOutcome entry = EvaluateVertexEntry(
+        {Text(Edit7), Text(Edit8), Text(Edit9), EntryCursor, platform::DecimalSeparator()});
+    if (!entry.Count) entry.Stop.Raise();  // a count that is no number changes nothing
+    if (!AcceptVertexCount(*entry.Count)) return;
+    VertexCount = *entry.Count;
     EntryUnfinished = EntryCursor < VertexCount;
     Edit7->setReadOnly(false);
     UpDown1->setEnabled(false);
 
-    const char separator = platform::DecimalSeparator();
-    const bool valid = IsCoordinateText(Text(Edit8), separator) && IsCoordinateText(Text(Edit9), separator);
-    if (!valid) platform::Dialogs().MessageBox(this, "Помилка", "Не правильно введені координати");
+    if (!entry.CoordinatesValid) platform::Dialogs().MessageBox(this, "Помилка", "Не правильно введені координати");
 
-    if (EntryCursor < VertexCount && valid) {
-        EntryCursor = EntryCursor + 1;
-        Vertices[EntryCursor].X = platform::StrToFloat(Text(Edit8));
-        Vertices[EntryCursor].Y = platform::StrToFloat(Text(Edit9));
-        Memo1->Add(Line(Vertices[EntryCursor].X, Vertices[EntryCursor].Y));
+    if (entry.Advanced) {
+        // The cursor moves first, then X and Y as far as their texts convert.
+        EntryCursor = entry.Slot;
+        if (entry.X) Vertices[EntryCursor].X = *entry.X;
+        if (entry.Y) Vertices[EntryCursor].Y = *entry.Y;
+        entry.Stop.Raise();
+        Memo1->Add(QString::fromStdString(*entry.Line));
     }
     EntryUnfinished = EntryCursor < VertexCount;
     if (EntryCursor == VertexCount) {
@@ -73,15 +73,14 @@ void TForm1::Button1Click()
 
 void TForm1::Button4Click()
 {
-    const int32_t n = platform::StrToInt(Text(Edit7));
-    if (!AcceptVertexCount(n)) return;
-    VertexCount = n;
+    const TRandomPointsOutcome points = EvaluateRandomPoints({Text(Edit7), platform::RandomSeed()});
+    if (!points.Count) points.Stop.Raise();
+    if (!AcceptVertexCount(*points.Count)) return;
+    VertexCount = *points.Count;
     EntryUnfinished = false;
-    platform::Randomize();
     platform::TMemoLines list(*Memo1);  // one edit of the list for all the points
-    for (int32_t i = 1; i <= VertexCount; ++i) {
-        Vertices[i].X = 50 - platform::RandomInt(100);
-        Vertices[i].Y = 50 - platform::RandomInt(100);
-        list.Add(Line(Vertices[i].X, Vertices[i].Y));
+    for (size_t i = 0; i < points.Points.size(); ++i) {
+        Vertices[i + 1] = points.Points[i];
+        list.Add(QString::fromStdString(points.Lines[i]));
     }
 }

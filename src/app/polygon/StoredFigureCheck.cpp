@@ -2,20 +2,23 @@
 
 #include "app/state/VertexStore.h"
 
-TFigureCheckResult CheckStoredFigure()
+TFigureCheckInput StoredFigureCheckInput()
 {
-    TFigureCheckResult result;
-    CheckStoredFigureInto(result);
-    return result;
+    const std::span<const TVertex> figure = StoredFigure(ClampedVertexCount(VertexCount));
+    return {std::vector<TVertex>(figure.begin(), figure.end())};
 }
 
-void CheckStoredFigureInto(TFigureCheckResult& result)
+void ApplyStoredFigureCheck(const TFigureCheckOutcome& check)
 {
-    const int32_t n = ClampedVertexCount(VertexCount);
-    for (int k = 1; k <= 5; ++k) CheckMessages[k].clear();
-    // The copy of vertex 2 is the line test's own: a fault in an earlier test
-    // leaves its slot as it was.
-    WriteClosingCopies(n, 1);
-    RunFigureCheck(StoredFigure(n), result, [](int slot) { CheckMessages[slot] = CheckSlotText(slot); });
-    WriteClosingCopies(n, 2);
+    const int32_t n = check.Result.VertexCount;
+    for (int k = 1; k <= 5; ++k) CheckMessages[size_t(k)] = check.Messages[size_t(k)];
+    WriteClosingCopies(n, check.Stop.Faulted() ? 1 : 2);
+}
+
+TFigureCheckResult CheckStoredFigure()
+{
+    const TFigureCheckOutcome check = EvaluateFigureCheck(StoredFigureCheckInput());
+    ApplyStoredFigureCheck(check);
+    check.Stop.Raise();
+    return check.Result;
 }

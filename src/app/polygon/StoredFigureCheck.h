@@ -1,12 +1,16 @@
 #pragma once
 // The figure check on the figure in the store, as the hidden button runs it.
-#include "geometry/polygon/FigureCheck.h"
+#include "geometry/polygon/PolygonEvaluations.h"
 
-// Empties slots 1 to 5 of CheckMessages, leaves the closing copies of vertices 1
-// and 2 in slots N + 1 and N + 2, and runs the check on the store's N vertices,
-// each problem's text going into its slot as soon as it is found: what was found
-// before a fault stays in its slot.
+// The store's N vertices, N clamped to the store.
+TFigureCheckInput StoredFigureCheckInput();
+
+// What the check leaves in the store: slots 1 to 5 of CheckMessages as the
+// outcome has them (emptied first, a problem's text once found, so what was
+// found before a fault stays), the closing copy of vertex 1 in slot N + 1 and,
+// once the check finished, that of vertex 2 in slot N + 2 (the line test's own:
+// a fault in an earlier test leaves that slot as it was).
+void ApplyStoredFigureCheck(const TFigureCheckOutcome& check);
+
+// Both, then the fault if any: the check without its question.
 TFigureCheckResult CheckStoredFigure();
-// The same, filling `result` as the tests go, so that the working can show
-// what was found before a fault.
-void CheckStoredFigureInto(TFigureCheckResult& result);

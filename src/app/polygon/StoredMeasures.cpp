@@ -1,55 +1,39 @@
 #include "app/polygon/StoredMeasures.h"
 
-#include "platform/core/NumberFormat.h"
-#include "geometry/polygon/PolygonRules.h"
-#include "geometry/polygon/PolygonWorking.h"
 #include "app/state/VertexStore.h"
 #include "app/working/FormWorking.h"
 
 #include <QLineEdit>
-#include <QScopeGuard>
-
-// The steps reached go into the section also when a measure faults: the guards
-// run while the fault unwinds, before RecordWorking adds the section.
 
 namespace {
 
-// The stored figure, closed, and the section about it.
-std::span<const TVertex> ClosedStoredFigure(const char* caption, TWorkingSection& section)
+// The field gets its text only when the measure reached it; the section comes
+// next, with what was reached; then the fault, if any, goes on.
+template <class Outcome>
+void ApplyMeasure(const Outcome& outcome, const std::optional<std::string>& text, QLineEdit* field)
 {
-    WriteClosingCopies(VertexCount);
-    const std::span<const TVertex> figure = StoredFigure(VertexCount);
-    section.Caption = caption;
-    section.Figure = PolygonFigureText(figure);
-    return figure;
+    if (text) field->setText(QString::fromStdString(*text));
+    AppendWorking(outcome.Working);
+    outcome.Stop.Raise();
 }
 
 }  // namespace
 
+TStoredMeasureInput ClosedStoredFigure(const char* caption)
+{
+    WriteClosingCopies(VertexCount);
+    const std::span<const TVertex> figure = StoredFigure(VertexCount);
+    return {caption, std::vector<TVertex>(figure.begin(), figure.end())};
+}
+
 void WriteStoredArea(const char* caption, QLineEdit* field)
 {
-    TWorkingSection section;
-    const std::span<const TVertex> figure = ClosedStoredFigure(caption, section);
-    RecordWorking(section, [&] {
-        const double area = WorkedArea(section, figure);
-        bool written = false;
-        const auto unwritten = qScopeGuard([&] {
-            if (!written) section.Step("S не вдалося округлити до двох знаків для поля: число завелике");
-        });
-        const std::string text = platform::FormatTwoDecimals(area);
-        written = true;
-        field->setText(QString::fromStdString(text));
-        section.Result("S", text);
-    });
+    const TAreaOutcome area = EvaluateStoredArea(ClosedStoredFigure(caption));
+    ApplyMeasure(area, area.AreaText, field);
 }
 
 void WriteStoredConvexity(const char* caption, QLineEdit* field)
 {
-    TWorkingSection section;
-    const std::span<const TVertex> figure = ClosedStoredFigure(caption, section);
-    RecordWorking(section, [&] {
-        const char* text = WorkedConvexity(section, figure) ? "Опуклий" : "Неопуклий";
-        field->setText(text);
-        section.Result("", text);
-    });
+    const TConvexityOutcome convexity = EvaluateStoredConvexity(ClosedStoredFigure(caption));
+    ApplyMeasure(convexity, convexity.VerdictText, field);
 }

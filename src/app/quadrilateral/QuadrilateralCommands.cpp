@@ -1,7 +1,6 @@
 // The quadrilateral tab's entry and the menu's area and convexity of the current figure.
 #include "platform/widgets/Memo.h"
-#include "platform/core/NumberFormat.h"
-#include "platform/core/TextConversion.h"
+#include "geometry/quadrilateral/QuadrilateralEntry.h"
 #include "app/polygon/StoredMeasures.h"
 #include "app/main/Form1.h"
 #include "app/state/VertexStore.h"
@@ -13,29 +12,24 @@ namespace {
 
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 
-// Whole numbers as they are, two spaces apart: this tab's list differs from the
-// two-decimal lines of the other tabs.
-QString Line(const TVertex& vertex)
-{
-    return QString::fromStdString(platform::FloatToStr(vertex.X) + "  " + platform::FloatToStr(vertex.Y));
-}
-
 }  // namespace
 
 void TForm1::Button2Click()
 {
-    VertexCount = 4;
+    const TQuadrilateralEntryOutcome entry = EvaluateQuadrilateralEntry({Text(Edit11), Text(Edit12), EntryCursor});
+    VertexCount = kQuadrilateralVertices;
     EntryUnfinished = EntryCursor < VertexCount;
     // The cursor is shared with the polygon tab and moves before the texts are
     // converted, so a refused text leaves it advanced.
-    if (EntryCursor < 4) {
-        EntryCursor = EntryCursor + 1;
-        Vertices[EntryCursor].X = platform::StrToInt(Text(Edit11));
-        Vertices[EntryCursor].Y = platform::StrToInt(Text(Edit12));
-        Memo2->Add(Line(Vertices[EntryCursor]));
+    if (entry.Advanced) {
+        EntryCursor = entry.Slot;
+        if (entry.X) Vertices[EntryCursor].X = *entry.X;
+        if (entry.Y) Vertices[EntryCursor].Y = *entry.Y;
+        entry.Stop.Raise();
+        Memo2->Add(QString::fromStdString(*entry.Line));
     }
     EntryUnfinished = EntryCursor < VertexCount;
-    if (EntryCursor == 4) {
+    if (EntryCursor == kQuadrilateralVertices) {
         Button2->setEnabled(false);
         EntryCursor = 0;
     }
@@ -55,7 +49,8 @@ void TForm1::N12Click()
         FigureAccepted = false;
         return;
     }
-    // The check may ask and, on No, reset the tabs; the verdict follows either way.
+    // Two phases: the check may ask and, on No, reset the tabs; the verdict
+    // follows either way, on the figure the store holds then.
     ErrorClick();
     WriteStoredConvexity("Чотирикутник — Опуклість", Edit13);
 }

@@ -110,7 +110,7 @@ void TForm1::N19Click()
         ComputeTabPolygon(*this, tab, section, "Правильний n-кутник — Площа");
         AddInscribedRadius(section, tab);
         WriteClosingCopies(VertexCount);
-        const std::string areaText = platform::FormatTwoDecimals(WorkedArea(section, StoredFigure(VertexCount)));
+        const std::string areaText = platform::FormatTwoDecimals(PolygonArea(StoredFigure(VertexCount), &section));
         Edit17->setText(QString::fromStdString(areaText));
         section.Result("S", areaText);
     });

@@ -207,7 +207,7 @@ void RunFigureCheck(std::span<const TVertex> figure, TFigureCheckResult& result,
     };
 
     TConvexity turns;
-    if (!TurnsConvexity(figure, turns)) {
+    if (!IsConvexPolygon(figure, &turns)) {
         // Not convex means turns of both signs, so one differs from the first.
         const size_t k = turns.FirstDiffering ? turns.FirstDiffering->Index : 0;
         result.NotConvexVertex = int32_t((k + 1) % size_t(n)) + 1;

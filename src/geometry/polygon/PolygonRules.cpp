@@ -1,5 +1,7 @@
 #include "geometry/polygon/PolygonRules.h"
 
+#include "geometry/polygon/PolygonWorking.h"
+
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -228,38 +230,54 @@ std::optional<std::pair<size_t, size_t>> FirstTouchingSides(std::span<const TVer
     return std::nullopt;
 }
 
+// A measure's steps go into the section also when it faults: the fault goes on
+// after them, unchanged.
+template <class Record, class Measure>
+auto WithSteps(TWorkingSection& section, Record& record, Measure measure,
+               void (*steps)(TWorkingSection&, const Record&))
+{
+    try {
+        const auto value = measure();
+        steps(section, record);
+        return value;
+    } catch (...) {
+        steps(section, record);
+        throw;
+    }
+}
+
 }  // namespace
 
-double PolygonArea(std::span<const TVertex> figure) { return Shoelace<NoWorking>(figure, nullptr); }
-
-double ShoelaceArea(std::span<const TVertex> figure, TShoelace& working)
+double PolygonArea(std::span<const TVertex> figure, TWorkingSection* working)
 {
-    working = TShoelace{};
-    working.VertexCount = figure.size();
-    return Shoelace(figure, &working);
+    if (!working) return Shoelace<NoWorking>(figure, nullptr);
+    TShoelace shoelace;
+    shoelace.VertexCount = figure.size();
+    return WithSteps(*working, shoelace, [&] { return Shoelace(figure, &shoelace); }, AddAreaSteps);
 }
 
-double PolygonPerimeter(std::span<const TVertex> figure) { return Perimeter<NoWorking>(figure, nullptr); }
-
-double SidesPerimeter(std::span<const TVertex> figure, TPerimeterSides& working)
+double PolygonPerimeter(std::span<const TVertex> figure, TWorkingSection* working)
 {
-    working = TPerimeterSides{};
-    working.VertexCount = figure.size();
-    return Perimeter(figure, &working);
+    if (!working) return Perimeter<NoWorking>(figure, nullptr);
+    TPerimeterSides sides;
+    sides.VertexCount = figure.size();
+    return WithSteps(*working, sides, [&] { return Perimeter(figure, &sides); }, AddPerimeterSteps);
 }
 
-bool IsConvexPolygon(std::span<const TVertex> figure) { return Convexity<NoWorking>(figure, nullptr); }
-
-bool TurnsConvexity(std::span<const TVertex> figure, TConvexity& working)
+bool IsConvexPolygon(std::span<const TVertex> figure, TConvexity* turns)
 {
-    working = TConvexity{};
-    working.VertexCount = figure.size();
-    return Convexity(figure, &working);
+    if (!turns) return Convexity<NoWorking>(figure, nullptr);
+    *turns = TConvexity{};
+    turns->VertexCount = figure.size();
+    return Convexity(figure, turns);
 }
 
+namespace {
+
+// The figure's own rule on the turns the turn rule kept.
 bool FigureConvexity(std::span<const TVertex> figure, TConvexity& working)
 {
-    TurnsConvexity(figure, working);
+    IsConvexPolygon(figure, &working);
     if (working.Positive > 0 && working.Negative > 0) {
         working.Convex = false;
     } else if (working.Positive == 0 && working.Negative == 0) {
@@ -274,8 +292,11 @@ bool FigureConvexity(std::span<const TVertex> figure, TConvexity& working)
     return working.Convex;
 }
 
-bool IsConvexFigure(std::span<const TVertex> figure)
+}  // namespace
+
+bool IsConvexFigure(std::span<const TVertex> figure, TWorkingSection* working)
 {
-    TConvexity working;
-    return FigureConvexity(figure, working);
+    TConvexity convexity;
+    if (!working) return FigureConvexity(figure, convexity);
+    return WithSteps(*working, convexity, [&] { return FigureConvexity(figure, convexity); }, AddConvexitySteps);
 }

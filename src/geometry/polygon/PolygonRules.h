@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "geometry/values/Vertex.h"
+#include "geometry/working/WorkingSection.h"
 #include "platform/core/FloatMath.h"
 
 // The cross product of the vectors from a to b and from c to d,
@@ -31,8 +32,10 @@ inline double CrossProduct(TVertex a, TVertex b, TVertex c, TVertex d)
 inline constexpr size_t kWorkingStepsShown = 20;
 
 // Shoelace formula: |S| / 2. A self-crossing polygon gives the absolute signed
-// sum, not the area it covers.
-double PolygonArea(std::span<const TVertex> figure);
+// sum, not the area it covers. With a section, its steps go there as the sum
+// goes (the same value and faults bit for bit); a fault still adds the steps
+// reached and where the sum stopped before it goes on.
+double PolygonArea(std::span<const TVertex> figure, TWorkingSection* working = nullptr);
 
 // One term of the shoelace sum, from vertex A to the next one B:
 // x_A * y_B - x_B * y_A. Shown only; the sum adds the two products in its own step.
@@ -42,7 +45,7 @@ struct TShoelaceTerm {
     double Value = 0;
 };
 
-// The shoelace sum as the working shows it.
+// The shoelace sum as the working shows it (AddAreaSteps).
 struct TShoelace {
     size_t VertexCount = 0;
     std::vector<TShoelaceTerm> Terms;  // the first kWorkingStepsShown terms
@@ -52,13 +55,9 @@ struct TShoelace {
     double Area = 0;                   // |Sum| / 2
 };
 
-// PolygonArea, the same value and the same faults bit for bit, filling `working`
-// as it goes: after a fault it holds what was reached.
-double ShoelaceArea(std::span<const TVertex> figure, TShoelace& working);
-
 // Sum of the side lengths, the closing side from the last vertex back to the
-// first included.
-double PolygonPerimeter(std::span<const TVertex> figure);
+// first included. With a section, its steps go there as PolygonArea's do.
+double PolygonPerimeter(std::span<const TVertex> figure, TWorkingSection* working = nullptr);
 
 // A side from vertex A to the next one B and its length (shown only).
 struct TPerimeterSide {
@@ -75,12 +74,6 @@ struct TPerimeterSides {
     double Perimeter = 0;
 };
 
-// PolygonPerimeter, bit for bit, filling `working` as it goes.
-double SidesPerimeter(std::span<const TVertex> figure, TPerimeterSides& working);
-
-// Signs of the turns: convex when all turn values are >= 0 or all are < 0.
-// A zero turn counts with the non-negative ones; crossing sides go unnoticed.
-bool IsConvexPolygon(std::span<const TVertex> figure);
 
 // The turn at a vertex: the cross product of the stored side coming in (Ex, Ey)
 // and the side going out (NextEx, NextEy). Turn k (0-based) is at vertex k + 2,
@@ -116,8 +109,11 @@ struct TConvexity {
     bool Convex = true;
 };
 
-// IsConvexPolygon, the same verdict and faults, filling `working` as it goes.
-bool TurnsConvexity(std::span<const TVertex> figure, TConvexity& working);
+// Signs of the turns: convex when all turn values are >= 0 or all are < 0.
+// A zero turn counts with the non-negative ones; crossing sides go unnoticed.
+// With `turns`, the turns are kept there as they are taken: after a fault it
+// holds what was reached.
+bool IsConvexPolygon(std::span<const TVertex> figure, TConvexity* turns = nullptr);
 
 // The convexity of the figure itself, which the convexity commands answer:
 // convex when the turns that are not zero all have one sign and no two sides
@@ -126,6 +122,6 @@ bool TurnsConvexity(std::span<const TVertex> figure, TConvexity& working);
 // vertex repeated, changes nothing whichever way the polygon is listed. A
 // figure whose turns are all zero (its vertices on one line, fewer than three
 // of them, or none) keeps the turn rule's answer, convex. The turns and their
-// faults are those of TurnsConvexity.
-bool FigureConvexity(std::span<const TVertex> figure, TConvexity& working);
-bool IsConvexFigure(std::span<const TVertex> figure);
+// faults are those of IsConvexPolygon. With a section, the turns and the sides
+// go there as PolygonArea's steps do.
+bool IsConvexFigure(std::span<const TVertex> figure, TWorkingSection* working = nullptr);

@@ -1,7 +1,5 @@
 #include "geometry/polygon/PolygonWorking.h"
 
-#include <QScopeGuard>
-
 #include <cmath>
 #include <cstddef>
 
@@ -206,70 +204,63 @@ void AddConvexitySteps(TWorkingSection& section, const TConvexity& convexity)
     }
 }
 
-TWorkingSection FigureCheckSection(std::span<const TVertex> figure, const TFigureCheckResult& result)
+void StartFigureCheckSection(TWorkingSection& section, std::span<const TVertex> figure)
 {
-    TWorkingSection section;
     section.Caption = "Перевірка фігури";
     section.Figure = PolygonFigureText(figure);
+}
+
+void AddCheckFinding(TWorkingSection& section, std::span<const TVertex> figure, const TFigureCheckResult& result,
+                     int slot)
+{
     const size_t n = size_t(result.VertexCount);
     const auto point = [&](int32_t k) {
         const TVertex& v = figure[size_t(k - 1)];
         return WorkingPoint(Name(size_t(k)), v.X, v.Y);
     };
-    if (result.ProblemFound) section.Part("Знайдено");
-    if (result.Found[kNotConvexSlot]) {
-        const int32_t k = result.NotConvexVertex;
-        section.Step("Многокутник неопуклий: у вершині " + Name(size_t(k)) +
+    if (section.Steps.empty()) section.Part("Знайдено");
+    switch (slot) {
+    case kNotConvexSlot:
+        section.Step("Многокутник неопуклий: у вершині " + Name(size_t(result.NotConvexVertex)) +
                      " поворот іншого знаку, ніж у вершині " + Name(TurnVertex(0, n)));
-    }
-    if (result.Found[kCoincidingPointsSlot]) {
+        break;
+    case kCoincidingPointsSlot: {
         const auto [i, j] = result.CoincidingVertices;
         section.Step("Вершини " + Name(size_t(i)) + " і " + Name(size_t(j)) + " збігаються: " + point(i) + ", " +
                      point(j));
+        break;
     }
-    if (result.Found[kCrossingSidesSlot]) {
+    case kCrossingSidesSlot: {
         const auto [i, j] = result.CrossingSides;
         // What the test looks at: the line through the second side against the first side.
         section.Step("Сторони " + SideName(size_t(i), n) + " і " + SideName(size_t(j), n) +
                      " перетинаються: пряма через сторону " + SideName(size_t(j), n) + " перетинає сторону " +
                      SideName(size_t(i), n));
+        break;
     }
-    if (result.Found[kCollinearPointsSlot]) {
+    case kCollinearPointsSlot: {
         const size_t k = size_t(result.CollinearVertex);
         std::string line = "Три вершини поспіль " + Name(k) + ", " + Name(NextVertex(k, n)) + ", " +
                            Name(NextVertex(NextVertex(k, n), n)) + " лежать на одній прямій";
         if (n < 3) line += " (так буває завжди, коли вершин менше трьох)";
         section.Step(line);
+        break;
     }
-    if (result.Found[kNoVerticesSlot])
+    case kNoVerticesSlot:
         section.Step(n == 0 ? "Вершин не задано" : "Задано менше трьох вершин: " + std::to_string(n));
+        break;
+    default:
+        break;
+    }
+}
+
+void EndFigureCheckSection(TWorkingSection& section, const TFigureCheckResult& result)
+{
     if (result.TestsDone < 5) {
         static constexpr const char* kTests[] = {"опуклості", "збігу вершин", "перетину сторін",
                                                  "трьох вершин на прямій", "числа вершин"};
         section.Step(std::string("Перевірку зупинено на тесті ") + kTests[result.TestsDone]);
-        return section;
+        return;
     }
     section.Result("", "запитано «" + result.Question + "»");
-    return section;
-}
-
-double WorkedArea(TWorkingSection& section, std::span<const TVertex> figure)
-{
-    TShoelace shoelace;
-    const auto steps = qScopeGuard([&] { AddAreaSteps(section, shoelace); });
-    return ShoelaceArea(figure, shoelace);
-}
-
-double WorkedPerimeter(TWorkingSection& section, std::span<const TVertex> figure)
-{
-    TPerimeterSides sides;
-    const auto steps = qScopeGuard([&] { AddPerimeterSteps(section, sides); });
-    return SidesPerimeter(figure, sides);
-}
-
-bool WorkedConvexity(TWorkingSection& section, std::span<const TVertex> figure)
-{
-    TConvexity convexity;
-    const auto steps = qScopeGuard([&] { AddConvexitySteps(section, convexity); });
-    return FigureConvexity(figure, convexity);
 }

@@ -22,19 +22,16 @@ void AddAreaSteps(TWorkingSection& section, const TShoelace& shoelace);
 // after a fault, the sides reached and where the sum stopped.
 void AddPerimeterSteps(TWorkingSection& section, const TPerimeterSides& sides);
 
-// The figure's area and perimeter as PolygonArea and PolygonPerimeter give them,
-// bit for bit and with the same faults, their steps added to the section; a
-// fault still adds the steps reached before it goes on.
-double WorkedArea(TWorkingSection& section, std::span<const TVertex> figure);
-double WorkedPerimeter(TWorkingSection& section, std::span<const TVertex> figure);
-// The same for the figure's convexity (FigureConvexity), its turns and its sides.
-bool WorkedConvexity(TWorkingSection& section, std::span<const TVertex> figure);
-
 // The rule, the sign of the turn at each vertex (up to kWorkingStepsShown, then a
 // summary), the first two turns of different signs, or else the first two sides
 // that are not neighbours and meet, with why that rules convexity out.
 void AddConvexitySteps(TWorkingSection& section, const TConvexity& convexity);
 
-// The section "Перевірка фігури": each problem found in words, naming its vertices
-// or sides, and the question put to the user. `result` may be one a fault cut short.
-TWorkingSection FigureCheckSection(std::span<const TVertex> figure, const TFigureCheckResult& result);
+// The section "Перевірка фігури", filled as the check goes: its caption and
+// figure first; each problem in words as its test finds it (`slot`), naming its
+// vertices or sides from `result`; at the end the question put to the user, or
+// after a fault the test it stopped at.
+void StartFigureCheckSection(TWorkingSection& section, std::span<const TVertex> figure);
+void AddCheckFinding(TWorkingSection& section, std::span<const TVertex> figure, const TFigureCheckResult& result,
+                     int slot);
+void EndFigureCheckSection(TWorkingSection& section, const TFigureCheckResult& result);
