@@ -8,11 +8,17 @@
 // sub-sections are about.
 // Another window's control is written `Form2.CheckBox2`, its handler
 // `TForm2::Button1Click`.
+//
+// The command map's "Menu / control" tables are the windows' command tables
+// written out: they are checked row by row against those tables, both ways.
 #include "FormsFixture.h"
 #include "app/appearance/Form3.h"
 #include "app/appearance/Form4.h"
 #include "app/drawing/Form2.h"
+#include "app/drawing/Form2Commands.h"
+#include "app/main/Form1Commands.h"
 #include "app/working/FormWorking.h"
+#include "app/working/FormWorkingCommands.h"
 
 #include <QAction>
 #include <QDirIterator>
@@ -84,12 +90,17 @@ struct Mention {
     int line = 0;
 };
 
-// One table row with the columns "Handler" and "File".
+// One table row with the columns "Handler" and "File". Rows of a "Menu / control"
+// table also keep their place, caption and every name the line gives.
 struct CommandRow {
     int window = 0;
     int line = 0;
     QStringList handlers;
     QStringList files;
+    bool command = false;
+    QString place;
+    QString caption;
+    QStringList names;
 };
 
 struct Doc {
@@ -133,6 +144,7 @@ Doc ParseDoc(const QString& path)
     int window = 0;
     int handlerColumn = -1;
     int fileColumn = -1;
+    int captionColumn = -1;
     static const QRegularExpression windowInHeading(QStringLiteral("`TForm([1-4]|Working)`"));
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
@@ -143,7 +155,7 @@ Doc ParseDoc(const QString& path)
         }
         const bool tableRow = line.trimmed().startsWith('|');
         if (!tableRow) {
-            handlerColumn = fileColumn = -1;
+            handlerColumn = fileColumn = captionColumn = -1;
             for (const QString& name : Backticked(line)) doc.mentions.push_back({name, window, number});
             continue;
         }
@@ -152,16 +164,64 @@ Doc ParseDoc(const QString& path)
         if (cells.contains("Handler")) {
             handlerColumn = cells.indexOf("Handler");
             fileColumn = cells.indexOf("File");
+            captionColumn = cells.first() == "Menu / control" ? cells.indexOf("Caption") : -1;
             continue;
         }
         for (const QString& name : Backticked(line)) doc.mentions.push_back({name, window, number});
-        if (handlerColumn >= 0 && fileColumn >= 0 && handlerColumn < cells.size() && fileColumn < cells.size())
-            doc.commandRows.push_back({window, number, Backticked(cells[handlerColumn]), Backticked(cells[fileColumn])});
+        if (handlerColumn >= 0 && fileColumn >= 0 && handlerColumn < cells.size() && fileColumn < cells.size()) {
+            CommandRow row;
+            row.window = window;
+            row.line = number;
+            row.handlers = Backticked(cells[handlerColumn]);
+            row.files = Backticked(cells[fileColumn]);
+            if (captionColumn >= 0 && captionColumn < cells.size()) {
+                row.command = true;
+                row.place = cells.first();
+                row.caption = cells[captionColumn];
+                row.names = Backticked(line);
+            }
+            doc.commandRows.push_back(row);
+        }
     }
     return doc;
 }
 
 const std::array<QString, 2> kDocs = {kCommands, kControls};
+
+// A row of a window's command table, as the docs must give it.
+struct TableRow {
+    int window = 0;
+    platform::TCommandPlace place{};
+    QString name;
+    QString caption;
+    QString handler;
+    QString file;
+    QString shortcut;  // as the docs write it, "Ctrl+O"; empty for none
+    QString menu;      // the caption of the menu an item stands in
+    bool hidden = false;
+};
+
+template <class Window>
+void CollectTable(int window, platform::TCommandTable<Window> rows, std::vector<TableRow>& out)
+{
+    QString menu;
+    for (const auto& row : rows) {
+        if (row.Place == platform::TCommandPlace::Menu) menu = QString::fromUtf8(row.Caption);
+        out.push_back({window, row.Place, QString::fromLatin1(row.Name), QString::fromUtf8(row.Caption), row.HandlerName(),
+                       row.File ? QString::fromUtf8(row.File) : QString(),
+                       row.HasShortcut() ? QKeySequence(row.Keys).toString(QKeySequence::PortableText) : QString(),
+                       row.Place == platform::TCommandPlace::Item ? menu : QString(), row.IsHidden});
+    }
+}
+
+std::vector<TableRow> CommandTables()
+{
+    std::vector<TableRow> rows;
+    CollectTable(1, Form1Commands(), rows);
+    CollectTable(2, Form2Commands(), rows);
+    CollectTable(5, FormWorkingCommands(), rows);
+    return rows;
+}
 
 class DocsTest : public FormsTest {
 protected:
@@ -296,6 +356,75 @@ TEST_F(DocsTest, EveryButtonAndMenuItemIsInTheCommandMap)
     for (const auto& [window, name] : Clickables())
         EXPECT_TRUE(mapped[window].contains(name + "Click"))
             << WindowClass(window).toStdString() << "'s `" << name.toStdString() << "` has no row in " << kCommands.toStdString();
+}
+
+TEST(DocsFiles, TheCommandMapGivesEveryTableRowAsTheTableDeclaresIt)
+{
+    const Doc doc = ParseDoc(kCommands);
+    for (const TableRow& row : CommandTables()) {
+        if (row.place == platform::TCommandPlace::Menu) continue;
+        SCOPED_TRACE(QStringLiteral("%1::%2").arg(WindowClass(row.window), row.handler).toStdString());
+        std::vector<const CommandRow*> found;
+        for (const CommandRow& c : doc.commandRows)
+            if (c.command && c.window == row.window && c.handlers.contains(row.handler)) found.push_back(&c);
+        ASSERT_EQ(found.size(), 1u) << "rows of " << kCommands.toStdString() << " with this handler";
+        const CommandRow& c = *found.front();
+        const std::string where = doc.Where(c.line).toStdString();
+        EXPECT_TRUE(c.caption.startsWith(row.caption)) << where << ": caption " << c.caption.toStdString();
+        EXPECT_TRUE(c.names.contains(row.name)) << where << ": no `" << row.name.toStdString() << "`";
+        EXPECT_EQ(c.files.value(0), row.file) << where;
+        if (!row.shortcut.isEmpty()) {
+            EXPECT_TRUE(c.caption.contains(row.shortcut)) << where << ": no " << row.shortcut.toStdString();
+        }
+        EXPECT_EQ(c.place.contains("hidden"), row.hidden) << where;
+        if (row.place == platform::TCommandPlace::Item) {
+            EXPECT_TRUE(c.place.startsWith(row.menu)) << where;
+        }
+        if (row.place == platform::TCommandPlace::Bar) {
+            EXPECT_EQ(c.place, "menu bar") << where;
+        }
+    }
+}
+
+TEST(DocsFiles, TheCommandMapListsNoMenuItemOrButtonThatNoTableHas)
+{
+    const std::vector<TableRow> tables = CommandTables();
+    const Doc doc = ParseDoc(kCommands);
+    for (const CommandRow& c : doc.commandRows) {
+        if (!c.command) continue;
+        EXPECT_TRUE(c.handlers.size() == 1 && std::any_of(tables.begin(), tables.end(), [&](const TableRow& row) {
+                        return row.window == c.window && row.handler == c.handlers.front();
+                    }))
+            << doc.Where(c.line).toStdString() << ": " << c.handlers.join(", ").toStdString()
+            << " is not one row of " << WindowClass(c.window).toStdString() << "'s command table";
+    }
+}
+
+TEST(DocsFiles, TheGlossaryGivesEveryTableRowsCaptionUnderItsName)
+{
+    // A control's row in its own window's section starts with its name.
+    const QStringList lines = ReadSource(kControls).split('\n');
+    static const QRegularExpression windowInHeading(QStringLiteral("^## .*`TForm([1-4]|Working)`"));
+    for (const TableRow& row : CommandTables()) {
+        SCOPED_TRACE(QStringLiteral("%1.%2").arg(WindowClass(row.window), row.name).toStdString());
+        int window = 0;
+        QString found;
+        for (const QString& line : lines) {
+            if (line.startsWith("## ")) {
+                const QRegularExpressionMatch m = windowInHeading.match(line);
+                window = m.hasMatch() ? WindowNumber(m.captured(1)) : 0;
+            }
+            if (window == row.window && line.startsWith(QStringLiteral("| `%1` |").arg(row.name))) found = line;
+        }
+        ASSERT_FALSE(found.isEmpty()) << "no row in " << kControls.toStdString();
+        const QStringList cells = Cells(found);
+        ASSERT_GE(cells.size(), 2);
+        EXPECT_TRUE(cells[1].startsWith(QStringLiteral("\"%1\"").arg(row.caption))) << cells[1].toStdString();
+        if (!row.shortcut.isEmpty()) {
+            EXPECT_TRUE(cells[1].contains(row.shortcut)) << cells[1].toStdString();
+        }
+        EXPECT_EQ(cells[1].contains("(hidden)"), row.hidden) << cells[1].toStdString();
+    }
 }
 
 }  // namespace

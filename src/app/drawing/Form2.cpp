@@ -1,5 +1,7 @@
 #include "app/drawing/Form2.h"
 
+#include "app/drawing/Form2Commands.h"
+
 #include "app/drawing/Drawing.h"
 #include "app/drawing/LatticeOverlay.h"
 
@@ -116,9 +118,10 @@ void TForm2::BuildControls(QWidget* client)
     Edit2 = MakeEdit(client, "Edit2", "", 32, 32, 57, true);
     CheckBox3 = MakeCheckBox(client, "CheckBox3", "цілі", 24, 64, false);
 
-    Button1 = MakeButton(client, "Button1", "Очищення", 0, 96, 81, 25);
-    Button2 = MakeButton(client, "Button2", "Перебудувати", 0, 120, 81, 25);
-    Button3 = MakeButton(client, "Button3", "Колір", 0, 144, 81, 25);
+    // Captions and handlers of the buttons: Form2Commands.cpp.
+    Button1 = MakeButton(client, "Button1", {}, 0, 96, 81, 25);
+    Button2 = MakeButton(client, "Button2", {}, 0, 120, 81, 25);
+    Button3 = MakeButton(client, "Button3", {}, 0, 144, 81, 25);
 
     Label5 = MakeLabel(client, "Label5", "Товщина", 16, 168);
     Edit5 = MakeEdit(client, "Edit5", "1", 8, 184, 25, true);
@@ -165,26 +168,13 @@ void TForm2::BuildControls(QWidget* client)
 
 void TForm2::BuildMenu()
 {
-    N1 = menuBar()->addMenu("Файл");
-    N1->setObjectName("N1");
-    N2 = MakeItem(N1, "N2", "Записати");
-    N3 = MakeItem(N1, "N3", "Прочитати");
-    N4 = MakeItem(N1, "N4", "Надрукувати");
-    N5 = MakeItem(N1, "N5", "Копіювати");
-    N5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    // The menu, the buttons' captions and every handler's connection.
+    platform::BuildCommands(*this, menuBar(), Form2Commands());
 }
 
 void TForm2::ConnectHandlers()
 {
-    using platform::OnEvent;
-    OnEvent(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    OnEvent(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    OnEvent(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    OnEvent(UpDown1, &platform::TUpDown::Clicked, this, [this] { UpDown1Click(); });
-    OnEvent(N2, &QAction::triggered, this, [this] { N2Click(); });
-    OnEvent(N3, &QAction::triggered, this, [this] { N3Click(); });
-    OnEvent(N4, &QAction::triggered, this, [this] { N4Click(); });
-    OnEvent(N5, &QAction::triggered, this, [this] { N5Click(); });
+    platform::OnEvent(UpDown1, &platform::TUpDown::Clicked, this, [this] { UpDown1Click(); });
     ConnectPointerHandlers();
 }
 

@@ -1,5 +1,7 @@
 #include "app/main/Form1.h"
 
+#include "app/main/Form1Commands.h"
+
 #include "app/appearance/Form3.h"
 #include "app/appearance/HelpCommand.h"
 #include "app/appearance/ProgramFolder.h"
@@ -14,12 +16,10 @@
 #include "platform/widgets/WindowFont.h"
 #include "app/working/FormWorking.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -59,10 +59,10 @@ TForm1::TForm1(QWidget* parent)
     BuildRegularTab();
     PageControl1->setCurrentWidget(TabSheet3);
 
-    Error = MakeButton(client, "Error", "Перевірка", 40, 385, 75, 25);
-    Error->setVisible(false);
-    Button3 = MakeButton(client, "Button3", "Початковий стан", 130, 385, 110, 25);
-    Button3->setVisible(false);
+    // Buttons are placed here; their captions, visibility and handlers are rows of
+    // the command table (Form1Commands.cpp).
+    Error = MakeButton(client, "Error", {}, 40, 385, 75, 25);
+    Button3 = MakeButton(client, "Button3", {}, 130, 385, 110, 25);
 
     BuildMenu();
     ConnectHandlers();
@@ -143,7 +143,7 @@ void TForm1::BuildQuadrilateralTab()
     Edit11 = MakeEdit(p, "Edit11", "0", 32, 36, 73);
     Label14 = MakeLabel(p, "Label14", "y", 16, 72);
     Edit12 = MakeEdit(p, "Edit12", "0", 32, 68, 73);
-    Button2 = MakeButton(p, "Button2", "Додати", 32, 100, 75, 25);
+    Button2 = MakeButton(p, "Button2", {}, 32, 100, 75, 25);
     Label4 = MakeLabel(p, "Label4", "Опуклість", 16, 152);
     Edit13 = MakeEdit(p, "Edit13", "", 96, 148, 121);
     Label20 = MakeLabel(p, "Label20", "Площа", 16, 184);
@@ -174,8 +174,8 @@ void TForm1::BuildPolygonTab()
     Edit8 = MakeEdit(p, "Edit8", "", 32, 86, 81);
     Label16 = MakeLabel(p, "Label16", "y", 16, 122);
     Edit9 = MakeEdit(p, "Edit9", "", 32, 118, 81);
-    Button1 = MakeButton(p, "Button1", "додати", 32, 150, 81, 25);
-    Button4 = Named(new TWordWrapButton("Випадкові точки", p), "Button4");
+    Button1 = MakeButton(p, "Button1", {}, 32, 150, 81, 25);
+    Button4 = Named(new TWordWrapButton(p), "Button4");
     Button4->setGeometry(32, 182, 81, 37);
 
     Label22 = MakeLabel(p, "Label22", "Опуклість", 16, 240);
@@ -233,87 +233,12 @@ void TForm1::BuildMenu()
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
     bar->setNativeMenuBar(false);
-
-    NFile = Named(bar->addMenu("Файл"), "NFile");
-    NOpenTask = MakeItem(NFile, "NOpenTask", "Відкрити завдання…");
-    NOpenTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    NSaveTask = MakeItem(NFile, "NSaveTask", "Зберегти завдання…");
-    NSaveTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    NFile->addSeparator();
-    NQuit = MakeItem(NFile, "NQuit", "Вихід");
-    NQuit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    N1 = Named(bar->addMenu("Трикутник"), "N1");
-    N4 = MakeItem(N1, "N4", "Побудова");
-    N3 = MakeItem(N1, "N3", "Площа");
-    N5 = MakeItem(N1, "N5", "Довжини сторін");
-    N21 = MakeItem(N1, "N21", "Вписане коло");
-    N22 = MakeItem(N1, "N22", "Описане коло");
-    N2 = MakeItem(N1, "N2", "!!!!!!!!!", false);
-    N23 = MakeItem(N1, "N23", "Кола", false);
-
-    N6 = Named(bar->addMenu("Чотирикутник"), "N6");
-    N11 = MakeItem(N6, "N11", "Побудова");
-    N13 = MakeItem(N6, "N13", "Плоша");
-    N12 = MakeItem(N6, "N12", "Опуклість");
-
-    N7 = Named(bar->addMenu("N-кутник"), "N7");
-    N8 = MakeItem(N7, "N8", "Побудова");
-    N9 = MakeItem(N7, "N9", "Площа");
-    N10 = MakeItem(N7, "N10", "Опуклість");
-    N20 = MakeItem(N7, "N20", "Побудова опуклої оболонки (Авт.)");
-    N24 = MakeItem(N7, "N24", "Побудова опуклої оболонки (Джарвіса)");
-
-    n17 = Named(bar->addMenu("Правильний n-кутник"), "n17");
-    N18 = MakeItem(n17, "N18", "Побудувати");
-    N19 = MakeItem(n17, "N19", "Площа");
-
-    N14 = Named(bar->addMenu("Налаштування"), "N14");
-    N15 = MakeItem(N14, "N15", "Змінити...");
-
-    // The working of the commands, just before the help.
-    NWorking = bar->addAction("Хід розв'язання");
-    NWorking->setObjectName("NWorking");
-    NWorking->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-
-    N16 = bar->addAction("Допомога");
-    N16->setObjectName("N16");
+    // The menus, the buttons' captions and every handler's connection.
+    platform::BuildCommands(*this, bar, Form1Commands());
 }
 
 void TForm1::ConnectHandlers()
 {
-    using platform::OnEvent;
-    OnEvent(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    OnEvent(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
-    OnEvent(Error, &QPushButton::clicked, this, [this] { ErrorClick(); });
-    OnEvent(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
-    OnEvent(N8, &QAction::triggered, this, [this] { N8Click(); });
-    OnEvent(N9, &QAction::triggered, this, [this] { N9Click(); });
-    OnEvent(N10, &QAction::triggered, this, [this] { N10Click(); });
-    OnEvent(N11, &QAction::triggered, this, [this] { N11Click(); });
-    OnEvent(N15, &QAction::triggered, this, [this] { N15Click(); });
-    OnEvent(N16, &QAction::triggered, this, [this] { N16Click(); });
-    OnEvent(NWorking, &QAction::triggered, this, [this] { NWorkingClick(); });
-    OnEvent(NOpenTask, &QAction::triggered, this, [this] { NOpenTaskClick(); });
-    OnEvent(NSaveTask, &QAction::triggered, this, [this] { NSaveTaskClick(); });
-    OnEvent(NQuit, &QAction::triggered, this, [this] { NQuitClick(); });
-    // src/app/triangle
-    OnEvent(N4, &QAction::triggered, this, [this] { N4Click(); });
-    OnEvent(N3, &QAction::triggered, this, [this] { N3Click(); });
-    OnEvent(N5, &QAction::triggered, this, [this] { N5Click(); });
-    OnEvent(N21, &QAction::triggered, this, [this] { N21Click(); });
-    OnEvent(N22, &QAction::triggered, this, [this] { N22Click(); });
-    OnEvent(N2, &QAction::triggered, this, [this] { N2Click(); });
-    OnEvent(N23, &QAction::triggered, this, [this] { N23Click(); });
-    // The quadrilateral tab and the regular polygon menu.
-    OnEvent(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    OnEvent(N13, &QAction::triggered, this, [this] { N13Click(); });
-    OnEvent(N12, &QAction::triggered, this, [this] { N12Click(); });
-    OnEvent(N18, &QAction::triggered, this, [this] { N18Click(); });
-    OnEvent(N19, &QAction::triggered, this, [this] { N19Click(); });
-    // The convex hulls.
-    OnEvent(N20, &QAction::triggered, this, [this] { N20Click(); });
-    OnEvent(N24, &QAction::triggered, this, [this] { N24Click(); });
     // Enter in a page's y field adds the vertex typed, as its button would; with
     // the button off it does nothing.
     PressOnEnter(Edit9, Button1);

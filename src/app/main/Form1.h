@@ -2,7 +2,8 @@
 // The main window: four tab pages of input and result fields, the hidden
 // buttons and the main menu. Its handlers live in the folder of the subject
 // they serve (src/app/polygon, src/app/triangle, ...); this folder holds the layout,
-// the routing and the reset.
+// the command table (Form1Commands.cpp: every menu item and button, its caption,
+// shortcut, place and handler) and the reset.
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>

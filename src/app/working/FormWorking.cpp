@@ -1,5 +1,8 @@
 #include "app/working/FormWorking.h"
 
+#include "app/working/FormWorkingCommands.h"
+#include "platform/widgets/Controls.h"
+
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/OuterGeometry.h"
 #include "platform/widgets/WindowFont.h"
@@ -47,10 +50,9 @@ TFormWorking::TFormWorking(QWidget* parent) : QWidget(parent, Qt::Window)
     WorkingText->setOpenLinks(false);
     WorkingText->setOpenExternalLinks(false);
 
-    WorkingCopy = new QPushButton("Копіювати", this);
-    WorkingCopy->setObjectName("WorkingCopy");
-    WorkingClear = new QPushButton("Очистити", this);
-    WorkingClear->setObjectName("WorkingClear");
+    // Captions and handlers: FormWorkingCommands.cpp.
+    WorkingCopy = platform::Named(new QPushButton(this), "WorkingCopy");
+    WorkingClear = platform::Named(new QPushButton(this), "WorkingClear");
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -61,9 +63,7 @@ TFormWorking::TFormWorking(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(WorkingText, 1);
     layout->addLayout(buttons);
 
-    using platform::OnEvent;
-    OnEvent(WorkingCopy, &QPushButton::clicked, this, [this] { WorkingCopyClick(); });
-    OnEvent(WorkingClear, &QPushButton::clicked, this, [this] { WorkingClearClick(); });
+    platform::BuildCommands(*this, nullptr, FormWorkingCommands());
     connect(WorkingText, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { platform::RunHandler([&] { WorkingTextAnchorClick(link); }); });
 }

@@ -1,0 +1,139 @@
+#pragma once
+// A window's menu items and buttons, declared once as the rows of its command
+// table: the menus are built from it, every handler is connected through the
+// error boundary, and the documentation check reads it. A row is plain data;
+// write it with the ORTALIS_… macros below so that the control's member, its
+// object name and its handler (the name + "Click") cannot drift apart.
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/ErrorBoundary.h"
+
+#include <QAction>
+#include <QKeyCombination>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QString>
+
+#include <span>
+
+namespace platform {
+
+// Where a row stands.
+enum class TCommandPlace {
+    Menu,    // a menu on the menu bar; the Item rows below it, up to the next Menu, are its items
+    Item,    // an item of the nearest Menu above it
+    Bar,     // an item on the menu bar itself
+    Button,  // a push button the window's layout has created and placed; the row gives its caption
+};
+
+template <class Window>
+struct TCommandRow {
+    TCommandPlace Place;
+    const char* Name;     // the object name, also the member's name
+    const char* Caption;  // as shown, exactly
+    const char* File;     // the source that defines the handler; null for a Menu
+    QMenu* Window::*MenuMember = nullptr;
+    QAction* Window::*ActionMember = nullptr;
+    QPushButton* Window::*ButtonMember = nullptr;
+    void (Window::*Handler)() = nullptr;
+    QKeyCombination Keys = QKeyCombination();
+    bool IsHidden = false;
+    bool SeparatorBefore = false;
+
+    constexpr TCommandRow Shortcut(QKeyCombination keys) const
+    {
+        TCommandRow row = *this;
+        row.Keys = keys;
+        return row;
+    }
+    constexpr TCommandRow Hidden() const
+    {
+        TCommandRow row = *this;
+        row.IsHidden = true;
+        return row;
+    }
+    // A menu item with a separator line above it.
+    constexpr TCommandRow AfterSeparator() const
+    {
+        TCommandRow row = *this;
+        row.SeparatorBefore = true;
+        return row;
+    }
+    constexpr bool HasShortcut() const { return !(Keys == QKeyCombination()); }
+    // The handler's name as the docs write it: "N8Click".
+    QString HandlerName() const { return Place == TCommandPlace::Menu ? QString() : QString::fromLatin1(Name) + "Click"; }
+};
+
+template <class Window>
+using TCommandTable = std::span<const TCommandRow<Window>>;
+
+// The faults of a table out of order: a programming fault, std::logic_error.
+[[noreturn]] void RefuseCommandRow(const char* name, const char* why);
+
+// The menu a Menu row opens, added at the bar's end.
+QMenu* AddCommandMenu(QMenuBar* bar, const char* name, const QString& caption);
+// The item an Item row (in menu) or a Bar row (menu null) stands for, added at the end.
+QAction* AddCommandItem(QMenuBar* bar, QMenu* menu, const char* name, const QString& caption, QKeyCombination keys,
+                        bool hidden, bool separatorBefore);
+
+// Adds the table's menus and items to the bar (null for a window without one),
+// in the table's order, stores each in its member, gives the buttons their
+// captions, and connects every item and button to its handler through the error
+// boundary. A table out of order (an item before any menu, a button the layout
+// has not created, a menu with no bar) is refused with std::logic_error.
+template <class Window>
+void BuildCommands(Window& window, QMenuBar* bar, TCommandTable<Window> rows)
+{
+    QMenu* menu = nullptr;
+    for (const TCommandRow<Window>& row : rows) {
+        const auto run = [target = &window, handler = row.Handler] { (target->*handler)(); };
+        const QString caption = QString::fromUtf8(row.Caption);
+        switch (row.Place) {
+        case TCommandPlace::Menu:
+            menu = AddCommandMenu(bar, row.Name, caption);
+            window.*row.MenuMember = menu;
+            break;
+        case TCommandPlace::Item:
+        case TCommandPlace::Bar: {
+            if (row.Place == TCommandPlace::Item && menu == nullptr) RefuseCommandRow(row.Name, "an item before any menu");
+            QAction* action = AddCommandItem(bar, row.Place == TCommandPlace::Item ? menu : nullptr, row.Name, caption,
+                                             row.Keys, row.IsHidden, row.SeparatorBefore);
+            window.*row.ActionMember = action;
+            OnEvent(action, &QAction::triggered, &window, run);
+            break;
+        }
+        case TCommandPlace::Button: {
+            QPushButton* button = window.*row.ButtonMember;
+            if (button == nullptr) RefuseCommandRow(row.Name, "the layout has not created the button");
+            Named(button, row.Name);
+            button->setText(caption);
+            if (row.IsHidden) button->setVisible(false);
+            OnEvent(button, &QPushButton::clicked, &window, run);
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace platform
+
+// One row each; Window is the window's class, Name its member (and object name),
+// File the source that defines Window::NameClick.
+#define ORTALIS_MENU(Window, Name, Caption) \
+    ::platform::TCommandRow<Window> { ::platform::TCommandPlace::Menu, #Name, Caption, nullptr, &Window::Name }
+#define ORTALIS_ITEM(Window, Name, Caption, File)                                                            \
+    ::platform::TCommandRow<Window>                                                                          \
+    {                                                                                                        \
+        ::platform::TCommandPlace::Item, #Name, Caption, File, nullptr, &Window::Name, nullptr, &Window::Name##Click \
+    }
+#define ORTALIS_BAR_ITEM(Window, Name, Caption, File)                                                       \
+    ::platform::TCommandRow<Window>                                                                         \
+    {                                                                                                       \
+        ::platform::TCommandPlace::Bar, #Name, Caption, File, nullptr, &Window::Name, nullptr, &Window::Name##Click \
+    }
+#define ORTALIS_BUTTON(Window, Name, Caption, File)                                                            \
+    ::platform::TCommandRow<Window>                                                                            \
+    {                                                                                                          \
+        ::platform::TCommandPlace::Button, #Name, Caption, File, nullptr, nullptr, &Window::Name, &Window::Name##Click \
+    }
