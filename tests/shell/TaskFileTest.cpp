@@ -671,3 +671,66 @@ TEST_F(TaskFileTest, ATaskDroppedOntoTheMainWindowOpens)
     EXPECT_TRUE(Drop(Path("dropped.ortalis")));
     EXPECT_EQ(Form1->Edit19->text(), "8");
 }
+
+// The task as one value: what the windows hold is the task captured, a task
+// put into them is captured back whole, and the task they held before comes
+// back the same way. Fresh windows hold the task a new file starts from.
+TEST_F(TaskFileTest, ATaskPutIntoTheWindowsIsCapturedBackWhole)
+{
+    EXPECT_TRUE(SameTask(CaptureTask(*Form1, *Form2), TTask{}));
+
+    // Every value unlike the fresh windows'.
+    TTask other;
+    other.Page = 0;
+    other.Triangle = {"1", "-2", " 3", "x", "", "5,5"};
+    other.QuadrilateralX = "7";
+    other.QuadrilateralY = "\"в лапках\"";
+    other.QuadrilateralAddEnabled = false;
+    other.QuadrilateralList = {"1      2", ""};
+    other.PolygonCount = "12";
+    other.PolygonCountReadOnly = true;
+    other.PolygonCountSpinnerEnabled = false;
+    other.PolygonX = "0,25";
+    other.PolygonY = "-1";
+    other.PolygonAddEnabled = false;
+    other.PolygonList = {"0,25      -1"};
+    other.RegularCount = "9";
+    other.RegularSide = "2e1";
+    other.RegularAngle = "45";
+    other.CircumscribedCircle = true;
+    other.InscribedCircle = true;
+    other.RegularList = {"\t рядок"};
+    other.VertexCount = 2;
+    other.EntryCursor = 1;
+    other.EntryUnfinished = true;
+    other.Vertices = {{-0.0, std::numeric_limits<double>::denorm_min()}, {0.25, -1}, {0, 0}, {1e300, 3}};
+    other.WindowMin = "-3,5";
+    other.WindowMax = "1e3";
+    other.StaticWindow = true;
+    other.Clearing = false;
+    other.WholeNumbers = true;
+    other.Grid = true;
+    other.PenWidth = 7;
+    other.PenColor = 0x123456;
+
+    // Whatever the user had reached, a result on the page included.
+    Form1->Edit7->setText("4");
+    AddVertex("2", "3");
+    Form1->N4Click();
+    const TTask before = CaptureTask(*Form1, *Form2);
+    ASSERT_FALSE(SameTask(before, other));
+
+    struct Way { const char* name; std::function<TTask(const TTask&)> carry; };
+    const Way ways[] = {
+        {"as a value", [](const TTask& task) { return task; }},
+        {"through the file", [](const TTask& task) { return *ParseTask(TaskFileData(task)).Task; }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ApplyTask(way.carry(other), *Form1, *Form2);
+        EXPECT_TRUE(SameTask(CaptureTask(*Form1, *Form2), other));
+        EXPECT_EQ(Form2->Edit5->text(), "7");
+        ApplyTask(way.carry(before), *Form1, *Form2);
+        EXPECT_TRUE(SameTask(CaptureTask(*Form1, *Form2), before));
+    }
+}

@@ -23,10 +23,10 @@ TForm3::TForm3(TSkinManager& manager, QWidget* parent)
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     platform::SetOuterGeometry(*this, 509, 41, 179, 438);
 
-    FileListBox1 = new platform::TFileListBox(this);
+    // The mask from the start: the folder the program was started in may be large.
+    FileListBox1 = new platform::TFileListBox("*.asz", this);
     FileListBox1->setObjectName("FileListBox1");
     FileListBox1->setGeometry(-1, 0, 170, 393);
-    FileListBox1->SetMask("*.asz");
     platform::OnEvent(FileListBox1, &platform::TFileListBox::Click, this, [this] { FileListBox1Click(); });
 
     platform::RunHandler([this] { FormCreate(); });

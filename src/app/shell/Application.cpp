@@ -18,6 +18,7 @@
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdlib>
 
 void CreateForms()
 {
@@ -79,6 +80,9 @@ int RunOrtalis(int argc, char** argv)
     platform::RunHandler([&] { Form1->OpenTaskArguments(QCoreApplication::arguments().mid(1), startFolder); });
     if (!smoke.isEmpty())
         QTimer::singleShot(0, &app, [smoke] { RunSmokeTest(smoke); });
+    else if (QuitAtStart())
+        // Start-up ends here; the windows' teardown is no part of it.
+        QTimer::singleShot(0, &app, [] { std::_Exit(0); });
     const int result = app.exec();
     DestroyForms();
     return result;

@@ -60,6 +60,8 @@ SmokeDialogs& Host()
 
 QString SmokeTestFolder() { return qEnvironmentVariable("ORTALIS_SMOKE_TEST"); }
 
+bool QuitAtStart() { return qEnvironmentVariableIsSet("ORTALIS_QUIT_AT_START"); }
+
 void BeginSmokeTest() { platform::SetDialogHost(&Host()); }
 
 void RunSmokeTest(const QString& folder)

@@ -13,3 +13,8 @@ void BeginSmokeTest();
 // Runs the steps and ends the event loop with the outcome. The task named on the
 // command line must have opened already.
 void RunSmokeTest(const QString& folder);
+
+// With ORTALIS_QUIT_AT_START set, the process ends on the event loop's first
+// turn after the main window is shown, before any teardown: start-up measured
+// as a whole process (bench/StartupBench.cpp).
+bool QuitAtStart();

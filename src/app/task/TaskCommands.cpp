@@ -59,32 +59,73 @@ bool SameFolder(const QString& a, const QString& b)
 
 QString ExamplesFolderPath() { return ExecutableFolder() + "examples"; }
 
+namespace {
+
+// Every control a task holds, each named once with its value, in the order
+// opening a task writes them: a reader takes the controls into the task, a
+// writer puts the task into the controls. Task is TTask or const TTask.
+template <class Task, class Access>
+void EachPageControl(Task& task, const TForm1& f, Access& access)
+{
+    QLineEdit* const triangle[] = {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6};
+    for (int i = 0; i < 6; ++i) access.Text(triangle[i], task.Triangle[i]);
+
+    access.Text(f.Edit11, task.QuadrilateralX);
+    access.Text(f.Edit12, task.QuadrilateralY);
+    access.Enabled(f.Button2, task.QuadrilateralAddEnabled);
+    access.Lines(f.Memo2, task.QuadrilateralList);
+
+    access.Text(f.Edit7, task.PolygonCount);
+    access.ReadOnly(f.Edit7, task.PolygonCountReadOnly);
+    access.Enabled(f.UpDown1, task.PolygonCountSpinnerEnabled);
+    access.Text(f.Edit8, task.PolygonX);
+    access.Text(f.Edit9, task.PolygonY);
+    access.Enabled(f.Button1, task.PolygonAddEnabled);
+    access.Lines(f.Memo1, task.PolygonList);
+
+    access.Text(f.Edit19, task.RegularCount);
+    access.Text(f.Edit20, task.RegularSide);
+    access.Text(f.Edit22, task.RegularAngle);
+    access.Checked(f.CheckBox1, task.CircumscribedCircle);
+    access.Checked(f.CheckBox2, task.InscribedCircle);
+    access.Lines(f.Memo3, task.RegularList);
+}
+
+template <class Task, class Access>
+void EachDrawingControl(Task& task, const TForm2& d, Access& access)
+{
+    access.Text(d.Edit3, task.WindowMin);
+    access.Text(d.Edit4, task.WindowMax);
+    access.Checked(d.CheckBox1, task.StaticWindow);
+    access.Checked(d.CheckBox2, task.Clearing);
+    access.Checked(d.CheckBox3, task.WholeNumbers);
+    access.Checked(d.CheckBoxGrid, task.Grid);
+}
+
+struct TControlReader {
+    void Text(const QLineEdit* edit, QString& value) { value = edit->text(); }
+    void ReadOnly(const QLineEdit* edit, bool& value) { value = edit->isReadOnly(); }
+    void Enabled(const QWidget* widget, bool& value) { value = widget->isEnabled(); }
+    void Checked(const QCheckBox* box, bool& value) { value = box->isChecked(); }
+    void Lines(const platform::TMemo* memo, QStringList& value) { value = memo->Lines(); }
+};
+
+struct TControlWriter {
+    void Text(QLineEdit* edit, const QString& value) { edit->setText(value); }
+    void ReadOnly(QLineEdit* edit, bool value) { edit->setReadOnly(value); }
+    void Enabled(QWidget* widget, bool value) { widget->setEnabled(value); }
+    void Checked(QCheckBox* box, bool value) { box->setChecked(value); }
+    void Lines(platform::TMemo* memo, const QStringList& value) { memo->SetLines(value); }
+};
+
+}  // namespace
+
 TTask CaptureTask(const TForm1& f, const TForm2& d)
 {
     TTask task;
+    TControlReader reader;
     task.Page = std::clamp(f.PageControl1->currentIndex(), 0, 3);
-    const QLineEdit* const triangle[] = {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6};
-    for (int i = 0; i < 6; ++i) task.Triangle[i] = triangle[i]->text();
-
-    task.QuadrilateralX = f.Edit11->text();
-    task.QuadrilateralY = f.Edit12->text();
-    task.QuadrilateralAddEnabled = f.Button2->isEnabled();
-    task.QuadrilateralList = f.Memo2->Lines();
-
-    task.PolygonCount = f.Edit7->text();
-    task.PolygonCountReadOnly = f.Edit7->isReadOnly();
-    task.PolygonCountSpinnerEnabled = f.UpDown1->isEnabled();
-    task.PolygonX = f.Edit8->text();
-    task.PolygonY = f.Edit9->text();
-    task.PolygonAddEnabled = f.Button1->isEnabled();
-    task.PolygonList = f.Memo1->Lines();
-
-    task.RegularCount = f.Edit19->text();
-    task.RegularSide = f.Edit20->text();
-    task.RegularAngle = f.Edit22->text();
-    task.CircumscribedCircle = f.CheckBox1->isChecked();
-    task.InscribedCircle = f.CheckBox2->isChecked();
-    task.RegularList = f.Memo3->Lines();
+    EachPageControl(task, f, reader);
 
     // The commands keep both within the store; clamped all the same, so that a
     // saved task always opens.
@@ -101,12 +142,7 @@ TTask CaptureTask(const TForm1& f, const TForm2& d)
         }
     task.Vertices.assign(Vertices.begin() + 1, Vertices.begin() + 1 + used);
 
-    task.WindowMin = d.Edit3->text();
-    task.WindowMax = d.Edit4->text();
-    task.StaticWindow = d.CheckBox1->isChecked();
-    task.Clearing = d.CheckBox2->isChecked();
-    task.WholeNumbers = d.CheckBox3->isChecked();
-    task.Grid = d.CheckBoxGrid->isChecked();
+    EachDrawingControl(task, d, reader);
     task.PenWidth = std::clamp(d.Drawing->FigurePenWidth, 1, 10);
     task.PenColor = d.Drawing->FigurePenColor & 0xFFFFFF;
     return task;
@@ -121,41 +157,15 @@ void ApplyTask(const TTask& task, TForm1& f, TForm2& d)
     EntryCursor = task.EntryCursor;
     EntryUnfinished = task.EntryUnfinished;
 
-    QLineEdit* const triangle[] = {f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit5, f.Edit6};
-    for (int i = 0; i < 6; ++i) triangle[i]->setText(task.Triangle[i]);
-
-    f.Edit11->setText(task.QuadrilateralX);
-    f.Edit12->setText(task.QuadrilateralY);
-    f.Button2->setEnabled(task.QuadrilateralAddEnabled);
-    f.Memo2->SetLines(task.QuadrilateralList);
-
-    f.Edit7->setText(task.PolygonCount);
-    f.Edit7->setReadOnly(task.PolygonCountReadOnly);
-    f.UpDown1->setEnabled(task.PolygonCountSpinnerEnabled);
-    f.Edit8->setText(task.PolygonX);
-    f.Edit9->setText(task.PolygonY);
-    f.Button1->setEnabled(task.PolygonAddEnabled);
-    f.Memo1->SetLines(task.PolygonList);
-
-    f.Edit19->setText(task.RegularCount);
-    f.Edit20->setText(task.RegularSide);
-    f.Edit22->setText(task.RegularAngle);
-    f.CheckBox1->setChecked(task.CircumscribedCircle);
-    f.CheckBox2->setChecked(task.InscribedCircle);
-    f.Memo3->SetLines(task.RegularList);
-
+    TControlWriter writer;
+    EachPageControl(task, f, writer);
     for (QLineEdit* result : {f.Edit16, f.Edit18, f.Edit21, f.Edit13, f.Edit14, f.Edit10, f.Edit15, f.Edit23, f.Edit17})
         result->clear();
     f.Label2->clear();
     f.Label3->clear();
     f.PageControl1->setCurrentIndex(task.Page);
 
-    d.Edit3->setText(task.WindowMin);
-    d.Edit4->setText(task.WindowMax);
-    d.CheckBox1->setChecked(task.StaticWindow);
-    d.CheckBox2->setChecked(task.Clearing);
-    d.CheckBox3->setChecked(task.WholeNumbers);
-    d.CheckBoxGrid->setChecked(task.Grid);
+    EachDrawingControl(task, d, writer);
     d.UpDown1->SetPosition(task.PenWidth);
     d.Drawing->FigurePenWidth = task.PenWidth;
     d.Drawing->FigurePenColor = task.PenColor;

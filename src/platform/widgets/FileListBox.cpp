@@ -35,7 +35,9 @@ QString CleanFolder(const QString& folder)
 
 }  // namespace
 
-TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent)
+TFileListBox::TFileListBox(QWidget* parent) : TFileListBox(QStringLiteral("*"), parent) {}
+
+TFileListBox::TFileListBox(const QString& mask, QWidget* parent) : QListWidget(parent), mask_(mask)
 {
     setItemDelegate(new FixedRowDelegate(this));
     setUniformItemSizes(true);

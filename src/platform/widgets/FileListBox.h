@@ -11,6 +11,9 @@ class TFileListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit TFileListBox(QWidget* parent = nullptr);
+    // Starts with that mask: the folder it starts in is read once, for the
+    // files the mask takes, rather than whole and then again.
+    TFileListBox(const QString& mask, QWidget* parent);
 
     // A shell-style pattern such as "*.asz", matched with letter case, because
     // only a name spelt exactly so can be opened again by name on every system.
