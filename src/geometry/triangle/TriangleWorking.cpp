@@ -10,8 +10,6 @@ namespace {
 
 const std::string kMinus = " − ";
 
-std::string Caption(const std::string& item) { return "Трикутник — " + item; }
-
 std::string Number(platform::Extended value) { return WorkingNumber(double(value)); }
 
 std::string Integer(WideInt value) { return WorkingInteger(value); }
@@ -23,10 +21,6 @@ std::string GroupedDigits(uint64_t value)
     for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), " ");
     return digits;
 }
-
-TVertex AsVertex(TLatticePoint p) { return {double(p.X), double(p.Y)}; }
-
-TTrianglePoints Points(const TLatticeTriangle& t) { return {AsVertex(t.A), AsVertex(t.B), AsVertex(t.C)}; }
 
 // "√((4 − 0)² + (0 − 0)²)" of exact lattice coordinates, q minus p.
 std::string LatticeRoot(TLatticePoint p, TLatticePoint q)
@@ -41,82 +35,6 @@ std::string LatticeSideStep(const std::string& prefix, const std::string& name, 
 {
     return prefix + name + " = " + LatticeRoot(p, q) + " = √" + Integer(WideInt(SquaredDistance(p, q))) + " = " +
            WorkingNumber(length);
-}
-
-void LatticeSideSteps(TWorkingSection& s, const TLatticeTriangle& t, const TSideLengths& sides, bool lettered)
-{
-    s.Step(LatticeSideStep(lettered ? "a = " : "", "AB", t.A, t.B, sides.AB));
-    s.Step(LatticeSideStep(lettered ? "b = " : "", "BC", t.B, t.C, sides.BC));
-    s.Step(LatticeSideStep(lettered ? "c = " : "", "AC", t.A, t.C, sides.AC));
-}
-
-TWorkingSection TriangleSection(const std::string& item, const std::optional<TLatticeTriangle>& t)
-{
-    TWorkingSection s;
-    s.Caption = Caption(item);
-    if (t) s.Figure = TriangleFigure(Points(*t));
-    return s;
-}
-
-void HeronSteps(TWorkingSection& s, const TLatticeTriangle& t, const THeronArea& h)
-{
-    const std::string p = WorkingNumber(h.SemiPerimeter);
-    // The program's order: a = AB, b = BC, c = AC.
-    const std::string factors = p + " · " + Number(h.Differences[0]) + " · " + Number(h.Differences[1]) + " · " +
-                                Number(h.Differences[2]);
-    if (h.Area) {
-        s.Step("S = √(p(p − a)(p − b)(p − c)) = √(" + factors + ") = " + WorkingNumber(*h.Area));
-        return;
-    }
-    // Rounded to two decimals the product shows as zero; its own digits show the sign.
-    s.Step("p(p − a)(p − b)(p − c) = " + factors + " = " + platform::FloatToStr(double(h.Product)) + " < 0");
-    if (Determinant(t.A, t.B, t.C) == 0)
-        s.Step("Точки A, B, C лежать на одній прямій, тому добуток під коренем мав би дорівнювати нулю; "
-               "довжини сторін — округлені корені, і добуток вийшов трохи меншим від нуля. "
-               "Квадратного кореня з від'ємного числа немає, тож площу за формулою Герона не знайдено.");
-    else
-        s.Step("Трикутник такий вузький, що округлені довжини сторін дали добуток під коренем, менший від нуля. "
-               "Квадратного кореня з від'ємного числа немає, тож площу за формулою Герона не знайдено.");
-}
-
-void VectorSteps(TWorkingSection& s, const TLatticeTriangle& t, WideInt d, double area)
-{
-    const auto product = [](int32_t x, int32_t y) { return WorkingOperandInteger(x) + "·" + WorkingOperandInteger(y); };
-    s.Step("D = x₁·y₂ − x₂·y₁ + x₂·y₃ − x₃·y₂ + x₃·y₁ − x₁·y₃ = " + product(t.A.X, t.B.Y) + kMinus +
-           product(t.B.X, t.A.Y) + " + " + product(t.B.X, t.C.Y) + kMinus + product(t.C.X, t.B.Y) + " + " +
-           product(t.C.X, t.A.Y) + kMinus + product(t.A.X, t.C.Y) + " = " + Integer(d));
-    s.Step("S = ½·|D| = ½·|" + Integer(d) + "| = " + WorkingNumber(area));
-}
-
-void PickSteps(TWorkingSection& s, const TLatticeTriangle& t, const TAreasWorking& w)
-{
-    const TPickCount& count = *w.Pick;
-    const auto gcd = [](const std::string& name, TLatticePoint p, TLatticePoint q, uint64_t steps) {
-        const auto length = [](int32_t a, int32_t b) { return WideInt(a) < b ? WideInt(b) - a : WideInt(a) - b; };
-        return name + ": НСД(" + Integer(length(p.X, q.X)) + "; " + Integer(length(p.Y, q.Y)) + ") = " +
-               Integer(steps);
-    };
-    s.Step("Точки решітки на кожній стороні, без одного кінця: НСД різниць координат її кінців");
-    const TLatticeSides& sides = w.PickSides;
-    s.Step(gcd("AB", t.A, t.B, sides.AB));
-    s.Step(gcd("BC", t.B, t.C, sides.BC));
-    s.Step(gcd("AC", t.A, t.C, sides.AC));
-    const bool flat = w.Determinant && *w.Determinant == 0;
-    if (flat) {
-        s.Step("Точки лежать на одній прямій: уся фігура — найдовша сторона, її точки решітки разом з обома кінцями");
-        s.Step("B = " + Integer(std::max({sides.AB, sides.BC, sides.AC})) + " + 1 = " + Integer(count.Boundary));
-    } else {
-        s.Step("B = " + Integer(sides.AB) + " + " + Integer(sides.BC) + " + " + Integer(sides.AC) + " = " +
-               Integer(count.Boundary));
-    }
-    s.Step("Внутрішні точки решітки, пораховані стовпчик за стовпчиком");
-    s.Step("I = " + Integer(count.Interior));
-    if (w.PickArea > 0 || !flat)
-        s.Step("S = I + B/2 − 1 = " + Integer(count.Interior) + " + " + Integer(count.Boundary) + "/2 − 1 = " +
-               WorkingNumber(w.PickArea));
-    else
-        s.Step("Площа виродженого трикутника дорівнює нулю, формула Піка тут не діє: S = " +
-               WorkingNumber(w.PickArea));
 }
 
 // "a = P₀P₁ = √((4 − 0)² + (0 − 0)²) = 4" of floating-point coordinates.
@@ -139,29 +57,6 @@ std::array<int, 3> SortedNames(const TTrianglePoints& input, const TTrianglePoin
                 break;
             }
     return names;
-}
-
-// Why the measures stopped where they did, when the step is one that can say.
-void MeasureFailure(TWorkingSection& s, const TCirclesWorking& w)
-{
-    using enum TMeasureStage;
-    const TTriangleMeasures& m = w.Measures;
-    const bool incircle = w.Which != TTriangleCircles::Circumscribed;
-    if (m.Has(incircle ? Alpha : CircumRadius)) return;
-    const bool pointLike = m.C01 == 0 || m.C12 == 0 || m.C20 == 0;
-    if (m.Reached == C20 || m.Reached == SemiPerimeter) {
-        s.Step("Добуток під коренем у формулі Герона вийшов меншим від нуля: точки лежать на одній прямій "
-               "(або майже), і округлені довжини сторін дали від'ємне число. Кола немає.");
-    } else if (m.Reached == Area && incircle && m.SemiPerimeter == 0) {
-        s.Step("p = 0: усі три вершини збігаються, і в r = S / p нуль ділимо на нуль. Кола немає.");
-    } else if (m.Reached == (incircle ? InRadius : Area) && m.Area == 0) {
-        s.Step(pointLike ? "Дві вершини збігаються: S = 0 і abc = 0, і в R = abc / (4S) нуль ділимо на нуль. "
-                           "Описаного кола немає."
-                         : "S = 0: точки лежать на одній прямій, і в R = abc / (4S) ділимо на нуль. "
-                           "Описаного кола в такого трикутника немає.");
-    } else if (m.Reached == CircumRadius || m.Reached == Gamma) {
-        s.Step("Дві вершини збігаються, тож кут при вершині не визначений.");
-    }
 }
 
 // A number as shown, with the minus sign of print.
@@ -206,7 +101,7 @@ std::string MisplacedCrossing(const std::pair<TLine, TLine>& bisectors, TVertex 
 
 // The centre of the inscribed circle from the coordinates: the formula in letters,
 // the sides, then each coordinate with the student's numbers.
-void WeightedIncentreSteps(TWorkingSection& s, const TTrianglePoints& input, const TWeightedIncentre& w)
+void WeightedCentreSteps(TWorkingSection& s, const TTrianglePoints& input, const TWeightedIncentre& w)
 {
     s.Step("Для будь-якого трикутника координати центра вписаного кола дає формула, у якій кожну вершину взято "
            "з вагою — довжиною протилежної сторони: x = (BC·x₁ + AC·x₂ + AB·x₃) / (BC + AC + AB), "
@@ -243,16 +138,18 @@ std::string TriangleFigure(const TTrianglePoints& points)
     return text;
 }
 
-TWorkingSection ExistenceWorking(const TExistenceWorking& w)
+std::string TriangleCaption(const std::string& item) { return "Трикутник — " + item; }
+
+void LatticeSideSteps(TWorkingSection& s, const TLatticeTriangle& t, const TSideLengths& sides, bool lettered)
 {
-    TWorkingSection s = TriangleSection("!!!!!!!!!", w.Triangle);
-    if (!w.Sides) return s;
-    s.Part("Довжини сторін");
-    LatticeSideSteps(s, *w.Triangle, *w.Sides, false);
-    if (!w.Inequalities) return s;
+    s.Step(LatticeSideStep(lettered ? "a = " : "", "AB", t.A, t.B, sides.AB));
+    s.Step(LatticeSideStep(lettered ? "b = " : "", "BC", t.B, t.C, sides.BC));
+    s.Step(LatticeSideStep(lettered ? "c = " : "", "AC", t.A, t.C, sides.AC));
+}
+
+void InequalitySteps(TWorkingSection& s, const TSideLengths& l, const TTriangleInequalities& in)
+{
     s.Part("Нерівності трикутника: сума двох сторін більша за третю");
-    const TSideLengths& l = *w.Sides;
-    const TTriangleInequalities& in = *w.Inequalities;
     const auto line = [&](int k, const char* first, double x, const char* second, double y, const char* third,
                           double z) {
         s.Step(std::string(first) + " + " + second + " = " + WorkingNumber(x) + " + " + WorkingNumber(y) + " = " +
@@ -263,64 +160,78 @@ TWorkingSection ExistenceWorking(const TExistenceWorking& w)
     line(2, "BC", l.BC, "AC", l.AC, "AB", l.AB);
     if (!in.AllHold()) s.Step("Нерівність не виконується — з таких сторін трикутника не скласти.");
     s.Result("", ExistenceVerdict(in.AllHold()));
-    return s;
 }
 
-TWorkingSection SideLengthsWorking(const TSideLengthsWorking& w)
+void HeronSteps(TWorkingSection& s, const TSideLengths& sides, const THeronArea& h, WideInt determinant)
 {
-    TWorkingSection s = TriangleSection("Довжини сторін", w.Triangle);
-    if (!w.Sides) return s;
-    LatticeSideSteps(s, *w.Triangle, *w.Sides, false);
-    s.Result("", SideLengthsCaption(*w.Sides));
-    return s;
+    const std::string p = WorkingNumber(h.SemiPerimeter);
+    s.Step("p = (a + b + c) / 2 = (" + WorkingNumber(sides.AB) + " + " + WorkingNumber(sides.BC) + " + " +
+           WorkingNumber(sides.AC) + ") / 2 = " + p);
+    // The program's order: a = AB, b = BC, c = AC.
+    const std::string factors = p + " · " + Number(h.Differences[0]) + " · " + Number(h.Differences[1]) + " · " +
+                                Number(h.Differences[2]);
+    if (h.Area) {
+        s.Step("S = √(p(p − a)(p − b)(p − c)) = √(" + factors + ") = " + WorkingNumber(*h.Area));
+        return;
+    }
+    // Rounded to two decimals the product shows as zero; its own digits show the sign.
+    s.Step("p(p − a)(p − b)(p − c) = " + factors + " = " + platform::FloatToStr(double(h.Product)) + " < 0");
+    if (determinant == 0)
+        s.Step("Точки A, B, C лежать на одній прямій, тому добуток під коренем мав би дорівнювати нулю; "
+               "довжини сторін — округлені корені, і добуток вийшов трохи меншим від нуля. "
+               "Квадратного кореня з від'ємного числа немає, тож площу за формулою Герона не знайдено.");
+    else
+        s.Step("Трикутник такий вузький, що округлені довжини сторін дали добуток під коренем, менший від нуля. "
+               "Квадратного кореня з від'ємного числа немає, тож площу за формулою Герона не знайдено.");
 }
 
-TWorkingSection AreasWorking(const TAreasWorking& w)
+void VectorSteps(TWorkingSection& s, const TLatticeTriangle& t, WideInt d, double area)
 {
-    TWorkingSection s = TriangleSection("Площа", w.Triangle);
-    if (!w.Sides) return s;
-    const TLatticeTriangle& t = *w.Triangle;
-    s.Part("Формула Герона");
-    LatticeSideSteps(s, t, *w.Sides, true);
-    if (!w.Heron) return s;
-    const THeronArea& h = *w.Heron;
-    s.Step("p = (a + b + c) / 2 = (" + WorkingNumber(w.Sides->AB) + " + " + WorkingNumber(w.Sides->BC) + " + " +
-           WorkingNumber(w.Sides->AC) + ") / 2 = " + WorkingNumber(h.SemiPerimeter));
-    HeronSteps(s, t, h);
-    if (!h.Area || !w.Determinant) return s;
+    const auto product = [](int32_t x, int32_t y) { return WorkingOperandInteger(x) + "·" + WorkingOperandInteger(y); };
+    s.Step("D = x₁·y₂ − x₂·y₁ + x₂·y₃ − x₃·y₂ + x₃·y₁ − x₁·y₃ = " + product(t.A.X, t.B.Y) + kMinus +
+           product(t.B.X, t.A.Y) + " + " + product(t.B.X, t.C.Y) + kMinus + product(t.C.X, t.B.Y) + " + " +
+           product(t.C.X, t.A.Y) + kMinus + product(t.A.X, t.C.Y) + " = " + Integer(d));
+    s.Step("S = ½·|D| = ½·|" + Integer(d) + "| = " + WorkingNumber(area));
+}
 
-    s.Part("Векторний добуток");
-    VectorSteps(s, t, *w.Determinant, w.VectorArea);
-    if (!w.Pick) return s;
-
-    s.Part("Формула Піка");
-    PickSteps(s, t, w);
+void PickSteps(TWorkingSection& s, const TLatticeTriangle& t, const TLatticeSides& sides, const TPickCount& count,
+               bool flat, double area)
+{
+    const auto gcd = [](const std::string& name, TLatticePoint p, TLatticePoint q, uint64_t steps) {
+        const auto length = [](int32_t a, int32_t b) { return WideInt(a) < b ? WideInt(b) - a : WideInt(a) - b; };
+        return name + ": НСД(" + Integer(length(p.X, q.X)) + "; " + Integer(length(p.Y, q.Y)) + ") = " +
+               Integer(steps);
+    };
+    s.Step("Точки решітки на кожній стороні, без одного кінця: НСД різниць координат її кінців");
+    s.Step(gcd("AB", t.A, t.B, sides.AB));
+    s.Step(gcd("BC", t.B, t.C, sides.BC));
+    s.Step(gcd("AC", t.A, t.C, sides.AC));
+    if (flat) {
+        s.Step("Точки лежать на одній прямій: уся фігура — найдовша сторона, її точки решітки разом з обома кінцями");
+        s.Step("B = " + Integer(std::max({sides.AB, sides.BC, sides.AC})) + " + 1 = " + Integer(count.Boundary));
+    } else {
+        s.Step("B = " + Integer(sides.AB) + " + " + Integer(sides.BC) + " + " + Integer(sides.AC) + " = " +
+               Integer(count.Boundary));
+    }
+    s.Step("Внутрішні точки решітки, пораховані стовпчик за стовпчиком");
+    s.Step("I = " + Integer(count.Interior));
+    if (area > 0 || !flat)
+        s.Step("S = I + B/2 − 1 = " + Integer(count.Interior) + " + " + Integer(count.Boundary) + "/2 − 1 = " +
+               WorkingNumber(area));
+    else
+        s.Step("Площа виродженого трикутника дорівнює нулю, формула Піка тут не діє: S = " + WorkingNumber(area));
     if (LatticeBoxFits(t))
         s.Lattice = t;
     else
         s.LatticeNote = "Точок решітки в межах трикутника забагато, щоб позначити їх на малюнку: понад " +
                         GroupedDigits(kLatticeOverlayLimit) + ".";
-
-    s.Result("S (Герон)", WorkingNumber(*h.Area));
-    s.Result("S (векторний добуток)", WorkingNumber(w.VectorArea));
-    s.Result("S (Пік)", WorkingNumber(w.PickArea));
-    return s;
 }
 
-TWorkingSection CirclesWorking(const TCirclesWorking& w)
+void MeasureSteps(TWorkingSection& s, const TTrianglePoints& input, const TTrianglePoints& p,
+                  const TTriangleMeasures& m, bool withIncircle)
 {
     using enum TMeasureStage;
-    static const char* const kItems[] = {"Вписане коло", "Описане коло", "Кола"};
-    TWorkingSection s;
-    s.Caption = Caption(kItems[int(w.Which)]);
-    if (!w.Points) return s;
-    const TTrianglePoints& input = *w.Points;
-    s.Figure = TriangleFigure(input);
-    const TTriangleMeasures& m = w.Measures;
-    if (!m.Has(C01)) return s;
-    const bool incircle = w.Which != TTriangleCircles::Circumscribed;
-
-    const TTrianglePoints& p = w.Sorted;
+    if (!m.Has(C01)) return;
     const std::array<int, 3> names = SortedNames(input, p);
     const char* const kP[] = {"P₀", "P₁", "P₂"};
     s.Part("Вершини за зростанням y");
@@ -331,86 +242,103 @@ TWorkingSection CirclesWorking(const TCirclesWorking& w)
     s.Step(PointSideStep("a", "P₀P₁", p[0], p[1], m.C01));
     if (m.Has(C12)) s.Step(PointSideStep("b", "P₁P₂", p[1], p[2], m.C12));
     if (m.Has(C20)) s.Step(PointSideStep("c", "P₂P₀", p[2], p[0], m.C20));
-    const std::string a = WorkingNumber(m.C01), b = WorkingNumber(m.C12), c = WorkingNumber(m.C20);
-    if (incircle && m.Has(SemiPerimeter))
-        s.Step("p = (a + b + c) / 2 = (" + a + " + " + b + " + " + c + ") / 2 = " + WorkingNumber(m.SemiPerimeter));
+    if (withIncircle && m.Has(SemiPerimeter))
+        s.Step("p = (a + b + c) / 2 = (" + WorkingNumber(m.C01) + " + " + WorkingNumber(m.C12) + " + " +
+               WorkingNumber(m.C20) + ") / 2 = " + WorkingNumber(m.SemiPerimeter));
     if (m.Has(Area)) s.Step("S = √(p(p − a)(p − b)(p − c)) = " + WorkingNumber(m.Area));
+}
 
-    double drawnR = m.CircumRadius;
-    if (m.Has(CircumRadius)) {
-        s.Part("Описане коло");
-        s.Step("R = abc / (4S) = " + a + " · " + b + " · " + c + " / (4 · " + WorkingNumber(m.Area) + ") = " +
-               WorkingNumber(m.CircumRadius));
-    }
-    const bool verticalAB = input[0].X == input[1].X;
-    if (w.CircumcentreSought) {
-        s.Step("Центр O — перетин серединних перпендикулярів до P₀P₁ і P₁P₂");
-        if (w.Circumcentre)
-            s.Step(WorkingPoint("O", w.Circumcentre->X, w.Circumcentre->Y));
-        else
-            s.Step(std::string("Один із перпендикулярів вертикальний (до горизонтальної сторони), тож перетину за "
-                               "кутовими коефіцієнтами немає") +
-                   (w.Which == TTriangleCircles::Circumscribed && !verticalAB
-                        ? "; центр шукаємо з рівнянь серединних перпендикулярів до AB і BC"
-                        : "; центр шукаємо інакше — з координат вершин"));
-    }
-    if (w.EquationsSought && w.ByEquations) {
-        const TCircle& circle = *w.ByEquations;
-        s.Step(WorkingPoint("O", circle.Centre.X, circle.Centre.Y));
-        s.Step("R = OA = √((" + WorkingOperand(input[0].X) + kMinus + WorkingOperand(circle.Centre.X) + ")² + (" +
-               WorkingOperand(input[0].Y) + kMinus + WorkingOperand(circle.Centre.Y) + ")²) = " +
-               WorkingNumber(circle.Radius));
-        drawnR = circle.Radius;
-    }
-    if (w.DeterminantSought && w.ByDeterminant) {
-        const TDeterminantCentre& d = *w.ByDeterminant;
-        if (w.Which == TTriangleCircles::Circumscribed)
-            s.Step("Рівняння перпендикуляра до AB тут не годяться: сторона AB вертикальна (абсциси A і B рівні), і "
-                   "в них довелося б ділити на нуль");
-        s.Step("Центр O однаково віддалений від A, B і C, тож для будь-якого трикутника його координати дає "
-               "формула з векторів AB⃗(u₁; u₂) і AC⃗(v₁; v₂): D = 2·(u₁·v₂ − u₂·v₁), "
-               "x₀ = x₁ + (v₂·|AB⃗|² − u₂·|AC⃗|²) / D, y₀ = y₁ + (u₁·|AC⃗|² − v₁·|AB⃗|²) / D");
-        s.Step("AB⃗(" + WorkingNumber(d.U.X) + "; " + WorkingNumber(d.U.Y) + "), AC⃗(" + WorkingNumber(d.V.X) + "; " +
-               WorkingNumber(d.V.Y) + ")");
-        s.Step("D = 2·(" + WorkingOperand(d.U.X) + "·" + WorkingOperand(d.V.Y) + kMinus + WorkingOperand(d.U.Y) + "·" +
-               WorkingOperand(d.V.X) + ") = " + WorkingNumber(d.D));
-        if (d.Centre) {
-            s.Step(WorkingPoint("O", d.Centre->X, d.Centre->Y));
-            if (w.Which == TTriangleCircles::Circumscribed) {
-                s.Step("R = OA = √((" + WorkingOperand(input[0].X) + kMinus + WorkingOperand(d.Centre->X) + ")² + (" +
-                       WorkingOperand(input[0].Y) + kMinus + WorkingOperand(d.Centre->Y) + ")²) = " +
-                       WorkingNumber(w.DeterminantRadius));
-                drawnR = w.DeterminantRadius;
-            }
-        } else {
-            s.Step("D = 0: вершини лежать на одній прямій, тож центра немає і описане коло не намальовано");
-        }
-    }
+void CircumRadiusSteps(TWorkingSection& s, const TTriangleMeasures& m)
+{
+    s.Part("Описане коло");
+    s.Step("R = abc / (4S) = " + WorkingNumber(m.C01) + " · " + WorkingNumber(m.C12) + " · " + WorkingNumber(m.C20) +
+           " / (4 · " + WorkingNumber(m.Area) + ") = " + WorkingNumber(m.CircumRadius));
+}
 
-    if (incircle && m.Has(InRadius)) {
-        s.Part("Вписане коло");
-        s.Step("r = S / p = " + WorkingNumber(m.Area) + " / " + WorkingNumber(m.SemiPerimeter) + " = " +
-               WorkingNumber(m.InRadius));
-        if (m.Has(Gamma)) s.Step("γ = ∠P₀P₂P₁ = " + WorkingNumber(m.Gamma) + " рад");
-        if (m.Has(Alpha)) s.Step("α = ∠P₁P₀P₂ = " + WorkingNumber(m.Alpha) + " рад");
-        if (w.IncentreSought) {
-            s.Step("Центр O₁ — перетин бісектрис кутів при P₂ і P₀");
-            if (w.Incentre && !w.WeightsSought)
-                s.Step(WorkingPoint("O₁", w.Incentre->X, w.Incentre->Y));
-            else if (w.Incentre)
-                s.Step(MisplacedCrossing(w.IncentreBisectors, *w.Incentre) +
-                       "; центр шукаємо інакше — з координат вершин");
-            else
-                s.Step(NoCrossingOfBisectors(w.IncentreBisectors) + "; центр шукаємо інакше — з координат вершин");
-        }
-        if (w.WeightsSought && w.ByWeights) WeightedIncentreSteps(s, input, *w.ByWeights);
-    }
-    MeasureFailure(s, w);
+void InRadiusSteps(TWorkingSection& s, const TTriangleMeasures& m)
+{
+    using enum TMeasureStage;
+    s.Part("Вписане коло");
+    s.Step("r = S / p = " + WorkingNumber(m.Area) + " / " + WorkingNumber(m.SemiPerimeter) + " = " +
+           WorkingNumber(m.InRadius));
+    if (m.Has(Gamma)) s.Step("γ = ∠P₀P₂P₁ = " + WorkingNumber(m.Gamma) + " рад");
+    if (m.Has(Alpha)) s.Step("α = ∠P₁P₀P₂ = " + WorkingNumber(m.Alpha) + " рад");
+}
 
-    // A radius is a result once the command got past all its measures.
-    if (!m.Has(incircle ? Alpha : CircumRadius)) return s;
-    const bool centreFound = !w.DeterminantSought || (w.ByDeterminant && w.ByDeterminant->Centre);
-    if ((!w.EquationsSought || w.ByEquations) && (centreFound || incircle)) s.Result("R", WorkingNumber(drawnR));
-    if (incircle) s.Result("r", WorkingNumber(m.InRadius));
-    return s;
+void MeasureFailureSteps(TWorkingSection& s, const TTriangleMeasures& m, bool incircle)
+{
+    using enum TMeasureStage;
+    if (m.Has(incircle ? Alpha : CircumRadius)) return;
+    const bool pointLike = m.C01 == 0 || m.C12 == 0 || m.C20 == 0;
+    if (m.Reached == C20 || m.Reached == SemiPerimeter) {
+        s.Step("Добуток під коренем у формулі Герона вийшов меншим від нуля: точки лежать на одній прямій "
+               "(або майже), і округлені довжини сторін дали від'ємне число. Кола немає.");
+    } else if (m.Reached == Area && incircle && m.SemiPerimeter == 0) {
+        s.Step("p = 0: усі три вершини збігаються, і в r = S / p нуль ділимо на нуль. Кола немає.");
+    } else if (m.Reached == (incircle ? InRadius : Area) && m.Area == 0) {
+        s.Step(pointLike ? "Дві вершини збігаються: S = 0 і abc = 0, і в R = abc / (4S) нуль ділимо на нуль. "
+                           "Описаного кола немає."
+                         : "S = 0: точки лежать на одній прямій, і в R = abc / (4S) ділимо на нуль. "
+                           "Описаного кола в такого трикутника немає.");
+    } else if (m.Reached == CircumRadius || m.Reached == Gamma) {
+        s.Step("Дві вершини збігаються, тож кут при вершині не визначений.");
+    }
+}
+
+void CircumcentreSteps(TWorkingSection& s, const std::optional<TVertex>& crossing, bool byEquations)
+{
+    s.Step("Центр O — перетин серединних перпендикулярів до P₀P₁ і P₁P₂");
+    if (crossing)
+        s.Step(WorkingPoint("O", crossing->X, crossing->Y));
+    else
+        s.Step(std::string("Один із перпендикулярів вертикальний (до горизонтальної сторони), тож перетину за "
+                           "кутовими коефіцієнтами немає") +
+               (byEquations ? "; центр шукаємо з рівнянь серединних перпендикулярів до AB і BC"
+                            : "; центр шукаємо інакше — з координат вершин"));
+}
+
+void EquationCircleSteps(TWorkingSection& s, const TTrianglePoints& input, const TCircle& circle)
+{
+    s.Step(WorkingPoint("O", circle.Centre.X, circle.Centre.Y));
+    s.Step("R = OA = √((" + WorkingOperand(input[0].X) + kMinus + WorkingOperand(circle.Centre.X) + ")² + (" +
+           WorkingOperand(input[0].Y) + kMinus + WorkingOperand(circle.Centre.Y) + ")²) = " +
+           WorkingNumber(circle.Radius));
+}
+
+void DeterminantCentreSteps(TWorkingSection& s, const TTrianglePoints& input, const TDeterminantCentre& d,
+                            bool circumscribedOnly, double radius)
+{
+    if (circumscribedOnly)
+        s.Step("Рівняння перпендикуляра до AB тут не годяться: сторона AB вертикальна (абсциси A і B рівні), і "
+               "в них довелося б ділити на нуль");
+    s.Step("Центр O однаково віддалений від A, B і C, тож для будь-якого трикутника його координати дає "
+           "формула з векторів AB⃗(u₁; u₂) і AC⃗(v₁; v₂): D = 2·(u₁·v₂ − u₂·v₁), "
+           "x₀ = x₁ + (v₂·|AB⃗|² − u₂·|AC⃗|²) / D, y₀ = y₁ + (u₁·|AC⃗|² − v₁·|AB⃗|²) / D");
+    s.Step("AB⃗(" + WorkingNumber(d.U.X) + "; " + WorkingNumber(d.U.Y) + "), AC⃗(" + WorkingNumber(d.V.X) + "; " +
+           WorkingNumber(d.V.Y) + ")");
+    s.Step("D = 2·(" + WorkingOperand(d.U.X) + "·" + WorkingOperand(d.V.Y) + kMinus + WorkingOperand(d.U.Y) + "·" +
+           WorkingOperand(d.V.X) + ") = " + WorkingNumber(d.D));
+    if (!d.Centre) {
+        s.Step("D = 0: вершини лежать на одній прямій, тож центра немає і описане коло не намальовано");
+        return;
+    }
+    s.Step(WorkingPoint("O", d.Centre->X, d.Centre->Y));
+    if (circumscribedOnly)
+        s.Step("R = OA = √((" + WorkingOperand(input[0].X) + kMinus + WorkingOperand(d.Centre->X) + ")² + (" +
+               WorkingOperand(input[0].Y) + kMinus + WorkingOperand(d.Centre->Y) + ")²) = " + WorkingNumber(radius));
+}
+
+void IncentreSteps(TWorkingSection& s, TVertex centre)
+{
+    s.Step("Центр O₁ — перетин бісектрис кутів при P₂ і P₀");
+    s.Step(WorkingPoint("O₁", centre.X, centre.Y));
+}
+
+void WeightedIncentreSteps(TWorkingSection& s, const TTrianglePoints& input, const std::pair<TLine, TLine>& bisectors,
+                           const std::optional<TVertex>& crossing, const TWeightedIncentre& w)
+{
+    s.Step("Центр O₁ — перетин бісектрис кутів при P₂ і P₀");
+    s.Step((crossing ? MisplacedCrossing(bisectors, *crossing) : NoCrossingOfBisectors(bisectors)) +
+           "; центр шукаємо інакше — з координат вершин");
+    WeightedCentreSteps(s, input, w);
 }

@@ -1,76 +1,57 @@
 #pragma once
-// The working of the triangle menu's commands: what each command computed,
-// gathered as it goes, and the section built from it. A command that stops on
-// a fault leaves its record half filled; the section then shows what was
-// reached and why it went no further. No widget in sight.
+// The steps of the triangle menu's working, as a student writes them: each
+// routine adds the steps of one value the command has just computed to its
+// section. The evaluations call them in the order the section reads. No widget
+// in sight.
 #include "geometry/triangle/PickCount.h"
 #include "geometry/triangle/TriangleCircles.h"
 #include "geometry/triangle/TriangleGeometry.h"
 #include "geometry/working/WorkingSection.h"
 
-#include <optional>
-
 // "A(0; 0), B(4; 0), C(0; 3)".
 std::string TriangleFigure(const TTrianglePoints& points);
+// "Трикутник — Площа".
+std::string TriangleCaption(const std::string& item);
 
-// Existence: the three sides and the three inequalities.
-struct TExistenceWorking {
-    std::optional<TLatticeTriangle> Triangle;
-    std::optional<TSideLengths> Sides;
-    std::optional<TTriangleInequalities> Inequalities;
-};
-TWorkingSection ExistenceWorking(const TExistenceWorking& w);
+// "AB = √((4 − 0)² + (0 − 0)²) = √16 = 4" for AB, BC, AC; "a = AB = …" when lettered.
+void LatticeSideSteps(TWorkingSection& s, const TLatticeTriangle& t, const TSideLengths& sides, bool lettered);
+// The three inequalities in turn, then the verdict as the result.
+void InequalitySteps(TWorkingSection& s, const TSideLengths& sides, const TTriangleInequalities& inequalities);
 
-// Side lengths: each side from its coordinates.
-struct TSideLengthsWorking {
-    std::optional<TLatticeTriangle> Triangle;
-    std::optional<TSideLengths> Sides;
-};
-TWorkingSection SideLengthsWorking(const TSideLengthsWorking& w);
+// Heron's formula from its semi-perimeter on; `determinant` says why a product
+// below zero came out.
+void HeronSteps(TWorkingSection& s, const TSideLengths& sides, const THeronArea& heron, WideInt determinant);
+void VectorSteps(TWorkingSection& s, const TLatticeTriangle& t, WideInt determinant, double area);
+// Pick's count of the sides and the interior, the area, and the lattice link.
+void PickSteps(TWorkingSection& s, const TLatticeTriangle& t, const TLatticeSides& sides, const TPickCount& count,
+               bool flat, double area);
 
-// Areas: Heron's formula, the vector product, Pick's theorem, in this order.
-struct TAreasWorking {
-    std::optional<TLatticeTriangle> Triangle;
-    std::optional<TSideLengths> Sides;
-    std::optional<THeronArea> Heron;
-    std::optional<WideInt> Determinant;
-    double VectorArea = 0;
-    std::optional<TPickCount> Pick;
-    TLatticeSides PickSides;
-    double PickArea = 0;
-};
-TWorkingSection AreasWorking(const TAreasWorking& w);
+// The circle commands' measures of the points sorted by y, as far as they were
+// reached: the sorted vertices named after the input ones, the sides, p when
+// `withIncircle`, and S.
+void MeasureSteps(TWorkingSection& s, const TTrianglePoints& input, const TTrianglePoints& sorted,
+                  const TTriangleMeasures& m, bool withIncircle);
+// "Описане коло" and R = abc / (4S).
+void CircumRadiusSteps(TWorkingSection& s, const TTriangleMeasures& m);
+// "Вписане коло", r = S / p and the two angles, as far as they were reached.
+void InRadiusSteps(TWorkingSection& s, const TTriangleMeasures& m);
+// Why the measures stopped where they did, when the step is one that can say.
+void MeasureFailureSteps(TWorkingSection& s, const TTriangleMeasures& m, bool withIncircle);
 
-// The circles: the measures of the sorted points and the centres found.
-enum class TTriangleCircles {
-    Inscribed,     // "Вписане коло" (integer fields): both circles
-    Circumscribed, // "Описане коло": the circumscribed one, by equations when the bisectors fail
-    Both,          // "Кола": both circles, from floating-point fields
-};
-struct TCirclesWorking {
-    TTriangleCircles Which = TTriangleCircles::Both;
-    // As read, in input order.
-    std::optional<TTrianglePoints> Points;
-    TTrianglePoints Sorted{};
-    TTriangleMeasures Measures;
-    // The crossing of the perpendicular bisectors of P0P1 and P1P2, once sought.
-    bool CircumcentreSought = false;
-    std::optional<TVertex> Circumcentre;
-    // The circle from the equations of the perpendicular bisectors, once sought.
-    bool EquationsSought = false;
-    std::optional<TCircle> ByEquations;
-    // The centre from the coordinates, once sought: where the command's own
-    // method could not place it. The radius drawn about it.
-    bool DeterminantSought = false;
-    std::optional<TDeterminantCentre> ByDeterminant;
-    double DeterminantRadius = 0;
-    // The crossing of the bisectors of the angles at P2 and P0, once sought.
-    bool IncentreSought = false;
-    std::pair<TLine, TLine> IncentreBisectors{};
-    std::optional<TVertex> Incentre;
-    // The centre of the inscribed circle from the coordinates, once sought:
-    // where the bisectors gave no crossing, or one that is not the centre.
-    bool WeightsSought = false;
-    std::optional<TWeightedIncentre> ByWeights;
-};
-TWorkingSection CirclesWorking(const TCirclesWorking& w);
+// The crossing of the perpendicular bisectors, or why there is none and where
+// the centre is sought instead (`byEquations`: from the equations, else from
+// the coordinates).
+void CircumcentreSteps(TWorkingSection& s, const std::optional<TVertex>& crossing, bool byEquations);
+// The circle from the equations of the perpendicular bisectors, R = OA.
+void EquationCircleSteps(TWorkingSection& s, const TTrianglePoints& input, const TCircle& circle);
+// The centre from the coordinates; `circumscribedOnly`: the command of the
+// circumscribed circle alone, which says why its equations do not serve and
+// shows R = OA with `radius`.
+void DeterminantCentreSteps(TWorkingSection& s, const TTrianglePoints& input, const TDeterminantCentre& d,
+                            bool circumscribedOnly, double radius);
+// The crossing of the angle bisectors, where it is the centre.
+void IncentreSteps(TWorkingSection& s, TVertex centre);
+// Why the bisectors gave no centre (`crossing`: the one they gave, not the
+// centre), then the centre from the coordinates.
+void WeightedIncentreSteps(TWorkingSection& s, const TTrianglePoints& input, const std::pair<TLine, TLine>& bisectors,
+                           const std::optional<TVertex>& crossing, const TWeightedIncentre& w);
