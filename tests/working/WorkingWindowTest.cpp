@@ -5,6 +5,7 @@
 #include "app/appearance/SkinManager.h"
 #include "app/main/Form1.h"
 #include "app/working/FormWorking.h"
+#include "geometry/working/Outcome.h"
 #include "geometry/working/WorkingSection.h"
 
 #include <QAction>
@@ -201,12 +202,15 @@ TEST_F(WorkingWindowTest, ASkinChangeWritesTheTextAgainInItsColours)
 
 TEST_F(WorkingWindowTest, AFaultStillAddsTheSectionWithItsCauseAndGoesOn)
 {
+    // As a handler applies an evaluation that faulted: the section, then the fault.
     TWorkingSection section = Sample("Трикутник — Описане коло");
-    EXPECT_THROW(RecordWorking(section, [&] {
-                     section.Step("S = 0");
-                     platform::RaiseDivisionByZero();
-                 }),
-                 platform::MathError);
+    TStop<int> stop;
+    RunEvaluation(section, stop, [&] {
+        section.Step("S = 0");
+        platform::RaiseDivisionByZero();
+    });
+    AppendWorking(section);
+    EXPECT_THROW(stop.Raise(), platform::MathError);
     ASSERT_EQ(FormWorking->Sections().size(), 1u);
     EXPECT_EQ(FormWorking->Sections()[0].Failure, "ділення на нуль");
     EXPECT_EQ(FormWorking->Sections()[0].Steps.back().Text, "S = 0");

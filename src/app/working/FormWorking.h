@@ -4,7 +4,6 @@
 // is closed, so opening it shows what was done. Not modal; closing only hides it,
 // so it keeps its place and size.
 #include "geometry/working/WorkingSection.h"
-#include "platform/core/Errors.h"
 
 #include <QWidget>
 
@@ -78,28 +77,3 @@ extern TFormWorking* FormWorking;
 
 // Adds the section to the working window, when there is one.
 void AppendWorking(const TWorkingSection& section);
-
-// RecordWorking (below) for a command that often has nothing to tell, as the
-// figure check run by every construction: the section is added when `keep` holds
-// once the steps are done, and always after a fault.
-template <class F>
-void RecordWorkingIf(TWorkingSection& section, const bool& keep, F&& steps)
-{
-    try {
-        std::forward<F>(steps)();
-    } catch (const platform::Error& e) {
-        section.Failure = FailureInWords(e.Message());
-        AppendWorking(section);
-        throw;
-    }
-    if (keep) AppendWorking(section);
-}
-
-// Runs the command's steps and adds the section whatever happens: a fault on the
-// way still shows what was reached, with its cause in plain words, before the
-// error goes on to the error boundary unchanged.
-template <class F>
-void RecordWorking(TWorkingSection& section, F&& steps)
-{
-    RecordWorkingIf(section, true, std::forward<F>(steps));
-}
