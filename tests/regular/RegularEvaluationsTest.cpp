@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -43,8 +44,10 @@ TEST_F(RegularEvaluationTest, AreaAndBuildGiveTheSamePolygonBitForBit)
     };
     const Case cases[] = {
         {"3", "0", "10,83", {"2,89      0", "-1,44      2,5", "-1,44      -2,5"}},
+        {"4", "0", "25", {"3,54      0", "0      3,54", "-3,54      0", "0      -3,54"}},
         {"4", "45", "25", {"2,5      2,5", "-2,5      2,5", "-2,5      -2,5", "2,5      -2,5"}},
         {"4", "17,5", "25", {"3,37      1,06", "-1,06      3,37", "-3,37      -1,06", "1,06      -3,37"}},
+        {"5", "0", "43,01", {"4,25      0", "1,31      4,05", "-3,44      2,5", "-3,44      -2,5", "1,31      -4,05"}},
         {"6", "0", "64,95",
          {"5      0", "2,5      4,33", "-2,5      4,33", "-5      0", "-2,5      -4,33", "2,5      -4,33"}},
     };
@@ -124,6 +127,74 @@ TEST_F(RegularEvaluationTest, FaultKeepsTheStageTheValuesReachedAndTheStepItStop
             EXPECT_TRUE(out.Working.Results.empty());
         }
     }
+    EXPECT_EQ(FailureInWords(platform::kDivisionByZero), "ділення на нуль");
+}
+
+TEST_F(RegularEvaluationTest, AreaWorkingGoesFromTheSideToTheVerticesAndTheArea)
+{
+    const TRegularOutcome out = EvaluateRegularArea(TRegularInput{"4", "5", "30"});
+    EXPECT_EQ(out.Working.Caption, "Правильний n-кутник — Площа");
+    EXPECT_EQ(out.Working.Figure, "n = 4, a = 5, φ₀ = 30°");
+    const std::vector<std::string> expected = {
+        "Радіус описаного кола",
+        "R = a / (2·sin(π/n)) = 5 / (2·sin(π/4)) = 3,54",
+        "Вершини",
+        "φ₀ = 30° = 0,52 рад",
+        "xₖ = R·cos(φ₀ + 2π(k − 1)/n), yₖ = R·sin(φ₀ + 2π(k − 1)/n), k = 1, …, 4",
+        "A(3,06; 1,77)",
+        "B(-1,77; 3,06)",
+        "C(-3,06; -1,77)",
+        "D(1,77; -3,06)",
+    };
+    // Then the area from the vertices by the shoelace sum, the polygon measure's own steps.
+    const std::vector<std::string> steps = StepTexts(out.Working);
+    EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + std::min(steps.size(), expected.size())), expected);
+    EXPECT_EQ(steps.back(), "S = ½·|Σ| = ½·|50| = 25");
+    EXPECT_EQ(out.Area, "25");
+    EXPECT_EQ(out.Working.Results, (std::vector<TWorkingResult>{{"S", "25"}}));
+}
+
+TEST_F(RegularEvaluationTest, AreaResultIsTheFieldsText)
+{
+    const char* cases[][3] = {{"3", "5", "0"}, {"7", "2,5", "-15"}, {"12", "0,1", "90"}, {"1000", "1", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c[0]);
+        const TRegularOutcome out = EvaluateRegularArea(TRegularInput{c[0], c[1], c[2]});
+        ASSERT_FALSE(out.Stop.Faulted());
+        ASSERT_TRUE(out.Area);
+        EXPECT_EQ(out.Working.Results, (std::vector<TWorkingResult>{{"S", *out.Area}}));
+        EXPECT_TRUE(out.Working.Steps.back().Text.ends_with(" = " + *out.Area)) << out.Working.Steps.back().Text;
+    }
+}
+
+TEST_F(RegularEvaluationTest, BothRadiiFromTheSide)
+{
+    for (auto evaluate : {EvaluateRegularBuild, EvaluateRegularArea}) {
+        const TRegularOutcome out = evaluate(TRegularInput{"4", "5", "0"});
+        const std::vector<std::string> steps = StepTexts(out.Working);
+        ASSERT_GT(steps.size(), 5u);
+        EXPECT_EQ(steps[1], "R = a / (2·sin(π/n)) = 5 / (2·sin(π/4)) = 3,54");
+        EXPECT_EQ(steps[5], "A(3,54; 0)");
+        EXPECT_NE(std::find(steps.begin(), steps.end(), "r = a / (2·tan(π/n)) = 5 / (2·tan(π/4)) = 2,5"), steps.end());
+    }
+    const TRegularOutcome build = EvaluateRegularBuild(TRegularInput{"4", "5", "0"});
+    EXPECT_EQ(build.Working.Caption, "Правильний n-кутник — Побудувати");
+    EXPECT_TRUE(build.Working.Results.empty());
+
+    // Two vertices have no inscribed circle to speak of; the build still lists them.
+    const std::vector<std::string> steps = StepTexts(EvaluateRegularArea(TRegularInput{"2", "5", "0"}).Working);
+    EXPECT_TRUE(std::none_of(steps.begin(), steps.end(), [](const std::string& s) { return s.starts_with("r = "); }));
+}
+
+TEST_F(RegularEvaluationTest, ManyVerticesEndInASummary)
+{
+    const TRegularOutcome out = EvaluateRegularArea(TRegularInput{"25", "1", "0"});
+    const std::vector<TWorkingStep>& steps = out.Working.Steps;
+    const auto summary = std::find_if(steps.begin(), steps.end(),
+                                      [](const TWorkingStep& s) { return s.Kind == TWorkingStepKind::Summary; });
+    ASSERT_NE(summary, steps.end());
+    EXPECT_EQ(summary->Text, "… ще 5 вершин (усього 25)");
+    EXPECT_TRUE((summary - 1)->Text.starts_with("T(")) << (summary - 1)->Text;  // the twentieth
 }
 
 TEST_F(RegularEvaluationTest, AreaBeyondTheFieldsRoundingFaultsAfterItsSteps)

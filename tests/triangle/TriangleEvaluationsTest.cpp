@@ -2,6 +2,7 @@
 // command reaches, the texts its fields receive and where a fault stops it.
 #include "geometry/triangle/TriangleEvaluations.h"
 #include "platform/core/Errors.h"
+#include "platform/core/TextConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,30 @@ std::string Message(const TStop<Stage>& stop)
     return {};
 }
 
+bool HasStep(const TWorkingSection& s, const std::string& text)
+{
+    return std::any_of(s.Steps.begin(), s.Steps.end(), [&](const TWorkingStep& step) { return step.Text == text; });
+}
+
 bool HasStepContaining(const TWorkingSection& s, const std::string& part)
 {
     return std::any_of(s.Steps.begin(), s.Steps.end(),
                        [&](const TWorkingStep& step) { return step.Text.find(part) != std::string::npos; });
+}
+
+// Both circle phases at once, with no construction between them.
+TCirclesOutcome Circles(const TTriangleFields& fields, TTriangleCircles which)
+{
+    TCirclesOutcome circles = EvaluateTriangleCircles({fields, which});
+    ContinueTriangleCircles(circles);
+    return circles;
+}
+
+TAreasOutcome Areas(const TTriangleFields& fields)
+{
+    TAreasOutcome areas = EvaluateTriangleAreas(fields);
+    ContinueTriangleAreas(areas);
+    return areas;
 }
 
 const std::string kBadInteger = "'2,5' is not a valid integer value";
@@ -48,6 +69,9 @@ TEST(TriangleEvaluations, ExistenceAndSideLengths)
     const Case cases[] = {
         {Fields(0, 0, 4, 0, 0, 3), "Трикутник існує", "AB=4  BC=5   AC=3"},
         {Fields(0, 0, 1, 0, 2, 0), "Трикутник не існує", "AB=1  BC=1   AC=2"},
+        {Fields(0, 0, 1, 1, 2, 2), "Трикутник не існує", "AB=1,41  BC=1,41   AC=2,83"},
+        {Fields(0, 0, 1, 1, 0, 2), "Трикутник існує", "AB=1,41  BC=1,41   AC=2"},
+        {Fields(0, 0, 70000, 0, 0, 70000), "Трикутник існує", "AB=70000  BC=98994,95   AC=70000"},
         // A double rounding of a sum would turn it down.
         {Fields(0, 0, 1, 1, 3, 3), "Трикутник існує", "AB=1,41  BC=2,83   AC=4,24"},
         {Fields(-3, 8, -3, 8, -3, 8), "Трикутник не існує", "AB=0  BC=0   AC=0"},
@@ -93,7 +117,8 @@ TEST(TriangleEvaluations, ABadFieldStopsEachCommandAtTheReading)
     EXPECT_EQ(Message(areas.Stop), kBadInteger);
     EXPECT_FALSE(areas.Triangle || areas.Sides || areas.HeronText || areas.VectorText || areas.PickTip ||
                  areas.PickText);
-    EXPECT_TRUE(areas.Working.Steps.empty());
+    EXPECT_TRUE(areas.Working.Figure.empty() && areas.Working.Steps.empty() && areas.Working.Results.empty());
+    EXPECT_EQ(areas.Working.Failure, FailureInWords(kBadInteger));
 
     const TTriangleBuildOutcome build = EvaluateTriangleBuild(fields);
     EXPECT_EQ(Message(build.Stop), kBadInteger);
@@ -124,10 +149,21 @@ TEST(TriangleEvaluations, ThreeAreasInTwoPhases)
     const Case cases[] = {
         {Fields(0, 0, 4, 0, 0, 3), "6", "6", "6", "Внутрішніх точок: 3, граничних: 8"},
         {Fields(0, 0, 1, 0, 2, 0), "0", "0", "0", "Внутрішніх точок: 0, граничних: 3"},
+        {Fields(0, 0, 1, 1, 0, 2), "1", "1", "1", "Внутрішніх точок: 0, граничних: 4"},
         {Fields(0, 0, 3, 1, 1, 2), "2,5", "2,5", "2,5", "Внутрішніх точок: 2, граничних: 3"},
+        {Fields(-7, -3, 5, -11, 2, 9), "108", "108", "108", "Внутрішніх точок: 105, граничних: 8"},
+        // Past the 32-bit squares and determinants, exactly.
+        {Fields(0, 0, 70000, 0, 0, 70000), "2450000000", "2450000000", "2450000000",
+         "Внутрішніх точок: 2449895001, граничних: 210000"},
+        {Fields(-1000000, -1000000, 1000000, -300000, -400000, 1000000), "1790000000000", "1790000000000",
+         "1790000000000", "Внутрішніх точок: 1789999800001, граничних: 400000"},
         // Past what two-decimal rounding holds: whole numbers, as they are.
         {Fields(-2147483647 - 1, 0, 2147483647, 0, 0, 50000000), "1,07374182375002E17", "1,07374182375E17",
          "1,07374182375E17", "Внутрішніх точок: 107374180227516289, граничних: 4294967424"},
+        // The whole 32-bit box, counted at once.
+        {Fields(-2147483647 - 1, -2147483647 - 1, 2147483647, -2147483647 - 1, 2147483647, 2147483647),
+         "9,22337203255981E18", "9,22337203255981E18", "9,22337203255981E18",
+         "Внутрішніх точок: 9223372026117357571, граничних: 12884901885"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);
@@ -147,7 +183,16 @@ TEST(TriangleEvaluations, ThreeAreasInTwoPhases)
         EXPECT_EQ(areas.PickTip, c.tip);
         ASSERT_TRUE(areas.Determinant && areas.VectorArea && areas.PickArea);
         EXPECT_EQ(*areas.VectorArea, AreaFromDeterminant(*areas.Determinant));
-        EXPECT_EQ(areas.Working.Results.size(), 3u);
+        // The working ends on the texts the fields show, each after the steps that reach it.
+        const std::vector<TWorkingResult>& results = areas.Working.Results;
+        ASSERT_EQ(results.size(), 3u);
+        EXPECT_EQ(results[0].Text, c.heron);
+        EXPECT_EQ(results[1].Text, c.vector);
+        EXPECT_EQ(results[2].Text, c.pick);
+        for (const TWorkingResult& r : results)
+            EXPECT_TRUE(std::any_of(areas.Working.Steps.begin(), areas.Working.Steps.end(), [&](const TWorkingStep& step) {
+                return step.Text.starts_with("S = ") && step.Text.ends_with(" " + r.Text);
+            })) << r.Text;
     }
 }
 
@@ -164,7 +209,7 @@ TEST(TriangleEvaluations, HeronsNegativeProductStopsTheAreasWithTheStepsReached)
     EXPECT_FALSE(areas.HeronText || areas.VectorText || areas.PickTip || areas.PickText);
     const TWorkingSection& s = areas.Working;
     EXPECT_EQ(s.Failure, FailureInWords(platform::kInvalidOperation));
-    EXPECT_TRUE(HasStepContaining(s, "p = (a + b + c) / 2 = (24,19 + 96,75 + 120,93) / 2 = 120,93"));
+    EXPECT_TRUE(HasStep(s, "p = (a + b + c) / 2 = (24,19 + 96,75 + 120,93) / 2 = 120,93"));
     EXPECT_TRUE(HasStepContaining(s, "Точки A, B, C лежать на одній прямій"));
     EXPECT_FALSE(HasStepContaining(s, "D = "));
     EXPECT_TRUE(s.Results.empty());
@@ -222,16 +267,18 @@ TEST(TriangleEvaluations, FlatAndPointlikeTrianglesStopTheCirclesInTheMeasures)
         TMeasureStage reached;
         const char* reason;
         bool inRadiusShown;
+        const char* reachedStep;  // the last value computed
     };
+    const char* const kZeroArea = "S = √(p(p − a)(p − b)(p − c)) = 0";
     const Case cases[] = {
         {Fields(0, 0, 1, 1, 2, 2), TTriangleCircles::Circumscribed, platform::kDivisionByZero, TMeasureStage::Area,
-         "S = 0: точки лежать на одній прямій", false},
+         "S = 0: точки лежать на одній прямій", false, kZeroArea},
         {Fields(0, 0, 1, 1, 2, 2), TTriangleCircles::Inscribed, platform::kDivisionByZero, TMeasureStage::InRadius,
-         "S = 0: точки лежать на одній прямій", true},
+         "S = 0: точки лежать на одній прямій", true, "r = S / p = 0 / 2,83 = 0"},
         {Fields(0, 0, 0, 0, 4, 3), TTriangleCircles::Circumscribed, platform::kInvalidOperation, TMeasureStage::Area,
-         "Дві вершини збігаються: S = 0 і abc = 0", false},
+         "Дві вершини збігаються: S = 0 і abc = 0", false, kZeroArea},
         {Fields(5, 5, 5, 5, 5, 5), TTriangleCircles::Both, platform::kInvalidOperation, TMeasureStage::Area,
-         "усі три вершини збігаються", false},
+         "усі три вершини збігаються", false, kZeroArea},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -244,9 +291,195 @@ TEST(TriangleEvaluations, FlatAndPointlikeTrianglesStopTheCirclesInTheMeasures)
         const TWorkingSection& s = circles.Working;
         EXPECT_EQ(s.Failure, FailureInWords(c.message));
         EXPECT_TRUE(HasStepContaining(s, "S = √(p(p − a)(p − b)(p − c)) = 0"));
+        EXPECT_TRUE(HasStep(s, c.reachedStep));
         EXPECT_TRUE(HasStepContaining(s, c.reason));
         EXPECT_EQ(HasStepContaining(s, "r = S / p = "), c.inRadiusShown);
         EXPECT_FALSE(HasStepContaining(s, "R = abc / (4S) = "));
         EXPECT_TRUE(s.Results.empty());
     }
+}
+
+TEST(TriangleEvaluations, WorkingShowsTheNamedValuesOfTheRightTriangle)
+{
+    const TTriangleFields fields = Fields(0, 0, 4, 0, 0, 3);
+    {
+        const TWorkingSection s = Areas(fields).Working;
+        SCOPED_TRACE(SectionPlainText(s));
+        EXPECT_EQ(s.Caption, "Трикутник — Площа");
+        EXPECT_EQ(s.Figure, "A(0; 0), B(4; 0), C(0; 3)");
+        EXPECT_TRUE(HasStep(s, "a = AB = √((4 − 0)² + (0 − 0)²) = √16 = 4"));
+        EXPECT_TRUE(HasStep(s, "b = BC = √((0 − 4)² + (3 − 0)²) = √25 = 5"));
+        EXPECT_TRUE(HasStep(s, "c = AC = √((0 − 0)² + (3 − 0)²) = √9 = 3"));
+        EXPECT_TRUE(HasStep(s, "p = (a + b + c) / 2 = (4 + 5 + 3) / 2 = 6"));
+        EXPECT_TRUE(HasStep(s, "S = √(p(p − a)(p − b)(p − c)) = √(6 · 2 · 1 · 3) = 6"));
+        EXPECT_TRUE(
+            HasStep(s, "D = x₁·y₂ − x₂·y₁ + x₂·y₃ − x₃·y₂ + x₃·y₁ − x₁·y₃ = 0·0 − 4·0 + 4·3 − 0·0 + 0·0 − 0·3 = 12"));
+        EXPECT_TRUE(HasStep(s, "S = ½·|D| = ½·|12| = 6"));
+        EXPECT_TRUE(HasStep(s, "AB: НСД(4; 0) = 4"));
+        EXPECT_TRUE(HasStep(s, "BC: НСД(4; 3) = 1"));
+        EXPECT_TRUE(HasStep(s, "B = 4 + 1 + 3 = 8"));
+        EXPECT_TRUE(HasStep(s, "I = 3"));
+        EXPECT_TRUE(HasStep(s, "S = I + B/2 − 1 = 3 + 8/2 − 1 = 6"));
+        EXPECT_TRUE(s.Failure.empty());
+        ASSERT_TRUE(s.Lattice.has_value());
+        EXPECT_EQ(s.Lattice->B, (TLatticePoint{4, 0}));
+    }
+    {
+        const TWorkingSection s = EvaluateTriangleExistence(fields).Working;
+        SCOPED_TRACE(SectionPlainText(s));
+        EXPECT_EQ(s.Caption, "Трикутник — !!!!!!!!!");
+        EXPECT_TRUE(HasStep(s, "AB = √((4 − 0)² + (0 − 0)²) = √16 = 4"));
+        EXPECT_TRUE(HasStep(s, "AB + BC = 4 + 5 = 9 > AC = 3"));
+        EXPECT_TRUE(HasStep(s, "AB + AC = 4 + 3 = 7 > BC = 5"));
+        EXPECT_TRUE(HasStep(s, "BC + AC = 5 + 3 = 8 > AB = 4"));
+    }
+    {
+        const TWorkingSection s = Circles(fields, TTriangleCircles::Inscribed).Working;
+        SCOPED_TRACE(SectionPlainText(s));
+        EXPECT_EQ(s.Caption, "Трикутник — Вписане коло");
+        EXPECT_TRUE(HasStep(s, "a = P₀P₁ = √((4 − 0)² + (0 − 0)²) = 4"));
+        EXPECT_TRUE(HasStep(s, "p = (a + b + c) / 2 = (4 + 5 + 3) / 2 = 6"));
+        EXPECT_TRUE(HasStep(s, "S = √(p(p − a)(p − b)(p − c)) = 6"));
+        EXPECT_TRUE(HasStep(s, "R = abc / (4S) = 4 · 5 · 3 / (4 · 6) = 2,5"));
+        EXPECT_TRUE(HasStep(s, "r = S / p = 6 / 6 = 1"));
+        EXPECT_TRUE(HasStep(s, "O₁(1; 1)"));
+        // The level side leaves the bisectors without a crossing; the coordinates place the centre.
+        EXPECT_TRUE(HasStepContaining(s, "центр шукаємо інакше — з координат вершин"));
+        EXPECT_TRUE(HasStep(s, "AB⃗(4; 0), AC⃗(0; 3)"));
+        EXPECT_TRUE(HasStep(s, "D = 2·(4·3 − 0·0) = 24"));
+        EXPECT_TRUE(HasStep(s, "O(2; 1,5)"));
+        EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}, {"r", "1"}}));
+    }
+    {
+        // The level side P₀P₁ leaves the bisectors without a crossing; the equations find the centre.
+        const TWorkingSection s = Circles(fields, TTriangleCircles::Circumscribed).Working;
+        SCOPED_TRACE(SectionPlainText(s));
+        EXPECT_TRUE(HasStepContaining(s, "з рівнянь серединних перпендикулярів"));
+        EXPECT_TRUE(HasStep(s, "O(2; 1,5)"));
+        EXPECT_TRUE(HasStep(s, "R = OA = √((0 − 2)² + (0 − 1,5)²) = 2,5"));
+        EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}}));
+        EXPECT_FALSE(HasStepContaining(s, "збігаються"));
+    }
+}
+
+TEST(TriangleEvaluations, AnUprightFirstSideGetsItsCentreFromTheCoordinates)
+{
+    const TWorkingSection s = Circles(Fields(0, 3, 0, 0, 4, 0), TTriangleCircles::Circumscribed).Working;
+    SCOPED_TRACE(SectionPlainText(s));
+    EXPECT_TRUE(HasStepContaining(s, "сторона AB вертикальна (абсциси A і B рівні)"));
+    EXPECT_TRUE(HasStep(s, "AB⃗(0; -3), AC⃗(4; -3)"));
+    EXPECT_TRUE(HasStep(s, "D = 2·(0·(-3) − (-3)·4) = 24"));
+    EXPECT_TRUE(HasStep(s, "O(2; 1,5)"));
+    EXPECT_TRUE(HasStep(s, "R = OA = √((0 − 2)² + (3 − 1,5)²) = 2,5"));
+    EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}}));
+    EXPECT_TRUE(s.Failure.empty());
+}
+
+TEST(TriangleEvaluations, AnUprightBisectorGetsTheIncentreFromTheCoordinates)
+{
+    struct Case {
+        TTriangleFields fields;
+        TTriangleCircles which;
+        const char* why;
+        std::vector<std::string> steps;
+        std::vector<TWorkingResult> results;
+    };
+    const Case cases[] = {
+        {Fields(0, 0, 6, 0, 3, 4), TTriangleCircles::Inscribed, "Бісектриса кута при P₂ вертикальна",
+         {"BC = 5, AC = 5, AB = 6, BC + AC + AB = 16", "x = (5·0 + 5·6 + 6·3) / 16 = 3",
+          "y = (5·0 + 5·0 + 6·4) / 16 = 1,5", "O₁(3; 1,5)"},
+         {{"R", "3,12"}, {"r", "1,5"}}},
+        // Negative coordinates take the minus sign.
+        {Fields(-5, -2, 1, -2, -2, 2), TTriangleCircles::Both, "Бісектриса кута при P₂ вертикальна",
+         {"x = (5·(−5) + 5·1 + 6·(−2)) / 16 = −2", "y = (5·(−2) + 5·(−2) + 6·2) / 16 = −0,5", "O₁(−2; −0,5)"},
+         {{"R", "3,12"}, {"r", "1,5"}}},
+        {Fields(2, 0, 0, 3, 4, 3), TTriangleCircles::Inscribed, "Бісектриса кута при P₀ вертикальна",
+         {"BC = 4, AC ≈ 3,61, AB ≈ 3,61, BC + AC + AB ≈ 11,21", "x = (4·2 + 3,61·0 + 3,61·4) / 11,21 ≈ 2",
+          "y = (4·0 + 3,61·3 + 3,61·3) / 11,21 ≈ 1,93", "O₁(2; 1,93)"},
+         {{"R", "2,17"}, {"r", "1,07"}}},
+        // The slopes give a crossing, but below the base: it is not the centre.
+        {Fields(0, 0, 4, 0, 2, 3), TTriangleCircles::Inscribed,
+         "Бісектриса кута при P₂ майже вертикальна: через округлення її кутовий коефіцієнт вийшов величезним, "
+         "і перетин за кутовими коефіцієнтами (2; −0,61) не є центром вписаного кола",
+         {"BC ≈ 3,61, AC ≈ 3,61, AB = 4, BC + AC + AB ≈ 11,21", "y = (3,61·0 + 3,61·0 + 4·3) / 11,21 ≈ 1,07",
+          "O₁(2; 1,07)"},
+         {{"R", "2,17"}, {"r", "1,07"}}},
+    };
+    for (const Case& c : cases) {
+        const TWorkingSection s = Circles(c.fields, c.which).Working;
+        SCOPED_TRACE(SectionPlainText(s));
+        EXPECT_TRUE(HasStepContaining(s, c.why));
+        EXPECT_TRUE(HasStepContaining(s, "; центр шукаємо інакше — з координат вершин"));
+        EXPECT_TRUE(HasStepContaining(s, "x = (BC·x₁ + AC·x₂ + AB·x₃) / (BC + AC + AB)"));
+        for (const std::string& step : c.steps) EXPECT_TRUE(HasStep(s, step)) << step;
+        EXPECT_FALSE(HasStepContaining(s, "не намальовано"));
+        EXPECT_EQ(s.Results, c.results);
+        EXPECT_TRUE(s.Failure.empty());
+    }
+}
+
+TEST(TriangleEvaluations, CirclesWorkingFromFloatFields)
+{
+    struct Case {
+        TTriangleFields fields;
+        TTriangleCircles which;
+        std::vector<TWorkingResult> results;
+    };
+    const Case cases[] = {
+        {Fields({"0", "0", "2", "0", "0", "1,5"}), TTriangleCircles::Both, {{"R", "1,25"}, {"r", "0,5"}}},
+        {Fields({"-1", "-1", "3", "-1", "-1", "2"}), TTriangleCircles::Both, {{"R", "2,5"}, {"r", "1"}}},
+        {Fields({"-1", "-1", "3", "-1", "-1", "2"}), TTriangleCircles::Circumscribed, {{"R", "2,5"}}},
+        {Fields({"0,5", "0", "4,5", "3", "0,5", "3"}), TTriangleCircles::Circumscribed, {{"R", "2,5"}}},
+        {Fields({"1", "0", "5", "1", "2", "4"}), TTriangleCircles::Inscribed, {{"R", "2,4"}, {"r", "1,2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.Texts[4] + " " + c.fields.Texts[5]);
+        const TCirclesOutcome circles = Circles(c.fields, c.which);
+        EXPECT_EQ(circles.Working.Results, c.results) << SectionPlainText(circles.Working);
+        EXPECT_TRUE(circles.Working.Failure.empty());
+        // Only "Описане коло" keeps its radius.
+        EXPECT_EQ(circles.KeptCircumRadius.has_value(), c.which == TTriangleCircles::Circumscribed);
+        if (circles.KeptCircumRadius) {
+            EXPECT_EQ(WorkingNumber(*circles.KeptCircumRadius), "2,5");
+        }
+    }
+
+    platform::SetDecimalSeparator('.');
+    const TWorkingSection s = Circles(Fields(0, 0, 4, 0, 0, 3), TTriangleCircles::Inscribed).Working;
+    platform::SetDecimalSeparator(',');
+    EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2.5"}, {"r", "1"}}));
+    EXPECT_TRUE(HasStep(s, "R = abc / (4S) = 4 · 5 · 3 / (4 · 6) = 2.5"));
+}
+
+TEST(TriangleEvaluations, LatticePointsAreOfferedUpToTheOverlayLimit)
+{
+    struct Case {
+        std::array<int, 6> xy;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{0, 0, 99, 0, 0, 199}, true},   // 100 · 200 points in the box: the limit itself
+        {{0, 0, 99, 0, 0, 200}, false},  // 100 · 201
+        {{-50, 7, 49, 7, -50, -192}, true},
+        {{0, 0, 19999, 0, 0, 0}, true},  // a flat one, a single row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xy[4] * 1000 + c.xy[5]);
+        const TAreasOutcome areas = Areas(Fields(c.xy[0], c.xy[1], c.xy[2], c.xy[3], c.xy[4], c.xy[5]));
+        ASSERT_FALSE(areas.Stop.Faulted());
+        const TWorkingSection& s = areas.Working;
+        EXPECT_EQ(s.Lattice.has_value(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(s.Lattice->C, (TLatticePoint{c.xy[4], c.xy[5]}));
+            EXPECT_TRUE(s.LatticeNote.empty());
+        } else {
+            EXPECT_EQ(s.LatticeNote,
+                      "Точок решітки в межах трикутника забагато, щоб позначити їх на малюнку: понад 20 000.");
+        }
+    }
+    // The whole 32-bit box: its count of points needs 64 bits.
+    const int32_t lo = INT32_MIN, hi = INT32_MAX;
+    EXPECT_FALSE(LatticeBoxFits({{lo, lo}, {hi, lo}, {hi, hi}}));
+    EXPECT_FALSE(LatticeBoxFits({{lo, 0}, {hi, 0}, {0, 0}}));
+    EXPECT_TRUE(LatticeBoxFits({{hi, hi}, {hi, hi}, {hi, hi}}));
 }
