@@ -2,8 +2,10 @@
 #include "PolygonFixtures.h"
 #include "platform/core/Errors.h"
 #include "geometry/polygon/ConvexHull.h"
+#include "geometry/polygon/HullEvaluations.h"
 #include "geometry/polygon/HullWorking.h"
 #include "app/working/FormWorking.h"
+#include "platform/core/TextConversion.h"
 
 #include <QLineEdit>
 
@@ -71,14 +73,32 @@ std::string RunCommand(void (TForm1::*command)())
     return {};
 }
 
-TEST_F(FormsTest, MarchWorkingNamesTheStartAndEveryStepWithItsReason)
+// The hulls' working on values, without windows.
+class HullWorkingValues : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetDecimalSeparator(','); }
+
+    static std::string Message(const THullOutcome& out)
+    {
+        try {
+            out.Stop.Raise();
+        } catch (const platform::Error& e) {
+            return e.what();
+        }
+        return {};
+    }
+};
+
+using HullEvaluation = THullOutcome (*)(const THullInput&);
+
+TEST_F(HullWorkingValues, MarchWorkingNamesTheStartAndEveryStepWithItsReason)
 {
     // Three points at the lowest height, one of them inside the bottom side.
-    LoadFigure({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 2}, {2, 0}});
-    ASSERT_EQ(RunCommand(&TForm1::N24Click), "");
+    const THullOutcome out = EvaluateJarvisHull({{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 2}, {2, 0}}});
+    ASSERT_EQ(Message(out), "");
 
-    ASSERT_EQ(FormWorking->Sections().size(), 1u);
-    const TWorkingSection& section = Newest(kMarch);
+    const TWorkingSection& section = out.Working;
+    EXPECT_EQ(section.Caption, kMarch);
     EXPECT_EQ(section.Figure, "A(0; 0), B(4; 0), C(4; 4), D(0; 4), E(2; 2), F(2; 0)");
     const std::vector<std::string> expected = {
         "Початкова точка",
@@ -99,13 +119,14 @@ TEST_F(FormsTest, MarchWorkingNamesTheStartAndEveryStepWithItsReason)
     EXPECT_TRUE(section.Failure.empty());
 }
 
-TEST_F(FormsTest, AutomaticHullWorkingListsTheCornersInTheOrderFound)
+TEST_F(HullWorkingValues, AutomaticHullWorkingListsTheCornersInTheOrderFound)
 {
     // The repeated point is taken again from the corner it coincides with.
-    LoadFigure({{0, 0}, {4, 0}, {4, 0}, {2, 3}, {0, 3}, {1, 1}, {0, 1}});
-    ASSERT_EQ(RunCommand(&TForm1::N20Click), "");
+    const THullOutcome out = EvaluateAutomaticHull({{{0, 0}, {4, 0}, {4, 0}, {2, 3}, {0, 3}, {1, 1}, {0, 1}}});
+    ASSERT_EQ(Message(out), "");
 
-    const TWorkingSection& section = Newest(kScans);
+    const TWorkingSection& section = out.Working;
+    EXPECT_EQ(section.Caption, kScans);
     const std::vector<std::string> expected = {
         "Початкова точка",
         "A(0; 0) — найлівіша точка (найменше x = 0); з 3 таких точок — перша за номером",
@@ -122,26 +143,27 @@ TEST_F(FormsTest, AutomaticHullWorkingListsTheCornersInTheOrderFound)
     EXPECT_TRUE(HasStep(section, "S = ½·|Σ| = ½·|18| = 9"));
 }
 
-TEST_F(FormsTest, HullWorkingOfManyPointsStopsAtFiftyStepsWithASummary)
+TEST_F(HullWorkingValues, HullWorkingOfManyPointsStopsAtFiftyStepsWithASummary)
 {
     struct Case {
-        void (TForm1::*command)();
+        HullEvaluation evaluate;
         const char* more;
+        const char* fiftieth;
     };
     // The march's sixty steps end back at the start; the scans take 59 corners after it.
-    for (const Case& c : {Case{&TForm1::N24Click, "… ще 10 кроків"}, Case{&TForm1::N20Click, "… ще 9 кроків"}}) {
+    for (const Case& c : {Case{EvaluateJarvisHull, "… ще 10 кроків", "Крок 50: "},
+                          Case{EvaluateAutomaticHull, "… ще 9 кроків", "Вершина 51: "}}) {
         SCOPED_TRACE(c.more);
-        LoadFigure(Parabola(60));
-        ASSERT_EQ(RunCommand(c.command), "");
-        const TWorkingSection& section = Newest(Caption(c.command));
+        const THullOutcome out = c.evaluate({Parabola(60)});
+        ASSERT_EQ(Message(out), "");
+        const TWorkingSection& section = out.Working;
         EXPECT_TRUE(section.Figure.ends_with("F(5; 25), … (усього 60 вершин)")) << section.Figure;
         const auto summary = std::find_if(section.Steps.begin(), section.Steps.end(),
                                           [](const TWorkingStep& s) { return s.Kind == TWorkingStepKind::Summary; });
         ASSERT_NE(summary, section.Steps.end());
         EXPECT_EQ(summary->Text, c.more);
         // The fiftieth step is the last one listed.
-        EXPECT_TRUE((summary - 1)->Text.starts_with(c.command == &TForm1::N24Click ? "Крок 50: " : "Вершина 51: "))
-            << (summary - 1)->Text;
+        EXPECT_TRUE((summary - 1)->Text.starts_with(c.fiftieth)) << (summary - 1)->Text;
         // Then the hull's corners, and the area's and perimeter's steps.
         EXPECT_EQ((summary + 1)->Text, "Оболонка стає фігурою");
     }
@@ -164,7 +186,12 @@ TEST_F(FormsTest, HullWorkingResultsAreTheFieldsTexts)
                                               << (command == &TForm1::N20Click ? "scans" : "march"));
             LoadFigure(figure);
             dialogs.Shown.clear();
+            const size_t before = FormWorking->Sections().size();
             ASSERT_EQ(RunCommand(command), "");
+            // A sound hull adds its own section only; the check that follows finds nothing.
+            if (&figure == &figures.front()) {
+                EXPECT_EQ(FormWorking->Sections().size(), before + 1);
+            }
             const TWorkingSection& section = Newest(Caption(command));
             const std::vector<TWorkingResult> fields = {{"S", Form1->Edit15->text().toStdString()},
                                                         {"P", Form1->Edit23->text().toStdString()}};
@@ -173,24 +200,25 @@ TEST_F(FormsTest, HullWorkingResultsAreTheFieldsTexts)
     }
 }
 
-TEST_F(FormsTest, HullWorkingOfPointsTooFarApartSaysWhereItStopped)
+TEST_F(HullWorkingValues, HullWorkingOfPointsTooFarApartSaysWhereItStopped)
 {
     // Every turn value of these points overflows.
     const std::vector<TVertex> far = {{-1e308, -1e308}, {1e308, -1e308}, {0, 1e308}};
     struct Case {
-        void (TForm1::*command)();
+        HullEvaluation evaluate;
+        const char* caption;
         const char* lastStep;
     };
     for (const Case& c :
-         {Case{&TForm1::N24Click, "Крок 1: повороти не обчислюються — координати точок надто великі або не є числами"},
-          Case{&TForm1::N20Click,
+         {Case{EvaluateJarvisHull, kMarch,
+               "Крок 1: повороти не обчислюються — координати точок надто великі або не є числами"},
+          Case{EvaluateAutomaticHull, kScans,
                "Пошук вершин не вдався: повороти не обчислюються — координати точок надто великі або не є числами"}}) {
         SCOPED_TRACE(c.lastStep);
-        LoadFigure(far);
-        const size_t before = FormWorking->Sections().size();
-        EXPECT_EQ(RunCommand(c.command), platform::kOverflow);
-        ASSERT_EQ(FormWorking->Sections().size(), before + 1);
-        const TWorkingSection& section = Newest(Caption(c.command));
+        const THullOutcome out = c.evaluate({far});
+        EXPECT_EQ(Message(out), platform::kOverflow);
+        const TWorkingSection& section = out.Working;
+        EXPECT_EQ(section.Caption, c.caption);
         EXPECT_EQ(section.Failure, FailureInWords(platform::kOverflow));
         EXPECT_EQ(section.Steps.back().Text, c.lastStep);
         EXPECT_TRUE(section.Results.empty());

@@ -28,6 +28,14 @@ std::string FaultMessage(const std::exception_ptr& fault)
 
 const std::vector<TVertex> kArrow = {{0, 0}, {2, 1}, {4, 0}, {2, 3}};
 const std::vector<TVertex> kBowTie = {{0, 0}, {4, 4}, {4, 0}, {0, 4}};
+// The star of the example task: it turns one way at every vertex, yet its sides cross.
+const std::vector<TVertex> kStar = {{0, 5}, {3, -4}, {-5, 2}, {5, 2}, {-3, -4}};
+
+bool HasStep(const TWorkingSection& section, const std::string& text)
+{
+    return std::any_of(section.Steps.begin(), section.Steps.end(),
+                       [&](const TWorkingStep& step) { return step.Text == text; });
+}
 
 TEST(PolygonEvaluations, AreaAndConvexityOfSoundFigures)
 {
@@ -42,6 +50,10 @@ TEST(PolygonEvaluations, AreaAndConvexityOfSoundFigures)
         {"fractions", {{0, 0}, {0.5, 0}, {0.5, 0.25}}, "0,06", "Опуклий"},
         {"clockwise square", {{0, 0}, {0, 4}, {4, 4}, {4, 0}}, "16", "Опуклий"},
         {"pentagram", Pentagram(), nullptr, "Неопуклий"},
+        {"star", kStar, nullptr, "Неопуклий"},
+        // The same square whichever way it is listed, with a vertex on its lowest side.
+        {"square, vertex on a side, cw", {{0, 0}, {0, 4}, {4, 4}, {4, 0}, {2, 0}}, "16", "Опуклий"},
+        {"square, vertex on a side, ccw", {{2, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}}, "16", "Опуклий"},
         {"no vertices", {}, "0", "Опуклий"},
     };
     for (const Case& c : cases) {
@@ -66,6 +78,12 @@ TEST(PolygonEvaluations, AreaAndConvexityOfSoundFigures)
         EXPECT_EQ(*convexity.Convex, IsConvexFigure(c.figure));
         EXPECT_EQ(convexity.Working.Results, (std::vector<TWorkingResult>{{"", c.verdict}}));
     }
+    // The star's working says which sides cross; the check asks the question it always put.
+    const std::string star = SectionPlainText(EvaluateStoredConvexity({"caption", kStar}).Working);
+    EXPECT_NE(star.find("Сторони AB і CD мають спільну точку, хоч вони й не сусідні: многокутник перетинає сам себе"),
+              std::string::npos)
+        << star;
+    EXPECT_EQ(EvaluateFigureCheck({kStar}).Question, "Многокутник:  перетин сторін  Виконувати?");
 }
 
 // A fault leaves the field without a text and closes the working with the
@@ -83,6 +101,9 @@ TEST(PolygonEvaluations, MeasuresStopWhereTheyFault)
     EXPECT_TRUE(sum.Working.Results.empty());
     EXPECT_EQ(sum.Working.Steps.back().Text, "Зупинено на доданку x₂·y₃ − x₃·y₂ (вершини B і C): сума з ним завелика "
                                              "для числа, яке зберігає програма");
+    // The steps before the fault are there: the first term and the one that overflowed.
+    EXPECT_TRUE(HasStep(sum.Working, "x₁·y₂ − x₂·y₁ = 0·0 − 1E200·0 = 0"));
+    EXPECT_TRUE(HasStep(sum.Working, "x₂·y₃ − x₃·y₂ = 1E200·1E200 − 1E200·0 = число поза межами"));
 
     // The sum is fine; its two-decimal rounding for the field is not.
     const TAreaOutcome field = EvaluateStoredArea({"S", {{0, 0}, {1e9, 0}, {0, 1e9}}});
@@ -93,6 +114,7 @@ TEST(PolygonEvaluations, MeasuresStopWhereTheyFault)
     EXPECT_FALSE(field.AreaText);
     EXPECT_EQ(field.Working.Steps.back().Text, "S не вдалося округлити до двох знаків для поля: число завелике");
     EXPECT_EQ(field.Working.Failure, FailureInWords(platform::kInvalidOperation));
+    EXPECT_TRUE(field.Working.Results.empty());
 
     const TConvexityOutcome turns = EvaluateStoredConvexity({"C", {{-1e308, 0}, {1e308, 0}, {0, 1}}});
     ASSERT_TRUE(turns.Stop.Faulted());
@@ -102,6 +124,8 @@ TEST(PolygonEvaluations, MeasuresStopWhereTheyFault)
     EXPECT_FALSE(turns.VerdictText);
     EXPECT_TRUE(turns.Working.Results.empty());
     EXPECT_EQ(turns.Working.Failure, FailureInWords(platform::kOverflow));
+    EXPECT_EQ(turns.Working.Steps.back().Text,
+              "Зупинено на повороті у вершині B: сторона чи добуток завеликі для числа, яке зберігає програма");
 }
 
 TEST(PolygonEvaluations, CheckFillsItsSlotsAndAsksOnlyAboutProblems)
@@ -152,7 +176,14 @@ TEST(PolygonEvaluations, FaultingCheckKeepsWhatItFound)
     EXPECT_FALSE(check.CrossingLine);
     EXPECT_FALSE(check.Question);
     EXPECT_TRUE(check.ShowsWorking());
-    EXPECT_EQ(check.Working.Steps.back().Text, "Перевірку зупинено на тесті перетину сторін");
+    std::vector<std::string> steps;
+    for (const TWorkingStep& step : check.Working.Steps) steps.push_back(step.Text);
+    const std::vector<std::string> expected = {
+        "Знайдено",
+        "Вершини A і D збігаються: A(0; 0), D(0; 0)",
+        "Перевірку зупинено на тесті перетину сторін",
+    };
+    EXPECT_EQ(steps, expected);
     EXPECT_EQ(check.Working.Failure, FailureInWords(platform::kInvalidOperation));
     EXPECT_TRUE(check.Working.Results.empty());
 }

@@ -244,10 +244,8 @@ TEST_F(QuadrilateralTest, SectionsOfAreaAndConvexity)
         EXPECT_EQ(sections.front().Results, (std::vector<TWorkingResult>{{"S", Form1->Edit14->text().toStdString()}}));
         EXPECT_EQ(sections.back().Results, (std::vector<TWorkingResult>{{"", Form1->Edit13->text().toStdString()}}));
     }
-    // After No the tabs were reset: the verdict is the empty figure's, and says so.
+    // After No the tabs were reset: the verdict is the empty figure's.
     EXPECT_EQ(FormWorking->Sections().back().Figure, "вершин не задано");
-    EXPECT_EQ(FormWorking->Sections().back().Steps.back().Text,
-              "Вершин не задано: поворотів немає, тож різних знаків теж немає");
 }
 
 // A fault of the area leaves its field as it was; a fault of the check stops the

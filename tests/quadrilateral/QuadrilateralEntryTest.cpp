@@ -1,10 +1,11 @@
-// The quadrilateral tab's typed vertex on values, without windows.
+// The quadrilateral tab's typed vertex and its measures on values, without windows.
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "platform/core/Errors.h"
+#include "geometry/polygon/PolygonEvaluations.h"
 #include "geometry/quadrilateral/QuadrilateralEntry.h"
 
 TEST(QuadrilateralEntry, WholeNumbersAsFarAsTheyConvert)
@@ -46,4 +47,16 @@ TEST(QuadrilateralEntry, WholeNumbersAsFarAsTheyConvert)
             EXPECT_EQ(entry.Stop.At, entry.X ? TQuadrilateralEntryStage::Y : TQuadrilateralEntryStage::X);
         }
     }
+}
+
+// After the check's No the tabs are reset and the convexity judges no vertices:
+// its working says why the verdict is "Опуклий".
+TEST(QuadrilateralEntry, ConvexityOfNoVerticesSaysWhy)
+{
+    const TConvexityOutcome out = EvaluateStoredConvexity({"Чотирикутник — Опуклість", {}});
+    ASSERT_FALSE(out.Stop.Faulted());
+    EXPECT_EQ(out.Working.Figure, "вершин не задано");
+    ASSERT_FALSE(out.Working.Steps.empty());
+    EXPECT_EQ(out.Working.Steps.back().Text, "Вершин не задано: поворотів немає, тож різних знаків теж немає");
+    EXPECT_EQ(out.VerdictText, "Опуклий");
 }
