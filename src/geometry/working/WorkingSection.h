@@ -44,8 +44,8 @@ struct TWorkingSection {
     std::optional<TLatticeTriangle> Lattice;
     std::string LatticeNote;
 
-    // Out of line: inlined into a scope guard, g++ 12 takes the step's string for
-    // an out-of-bounds copy (a false -Warray-bounds).
+    // Out of line: inlined into a caller's lambda, g++ 12 can take the step's
+    // string for an out-of-bounds copy (a false -Warray-bounds).
     void Part(std::string text);
     void Step(std::string text);
     void Summary(std::string text);
