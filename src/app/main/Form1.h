@@ -2,8 +2,11 @@
 // The main window: four tab pages of input and result fields, the hidden
 // buttons and the main menu. Its handlers live in the folder of the subject
 // they serve (src/app/polygon, src/app/triangle, ...); this folder holds the layout,
-// the command table (Form1Commands.cpp: every menu item and button, its caption,
-// shortcut, place and handler) and the reset.
+// the list of its commands (Form1CommandList.h: every menu item and button, its
+// caption, shortcut, place and handler, which declares their members and handlers
+// here and the rows of the command table in Form1Commands.cpp) and the reset.
+#include "app/main/Form1CommandList.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -69,7 +72,6 @@ public:
     QLineEdit* Edit12 = nullptr;
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;
-    QPushButton* Button2 = nullptr;
     QLineEdit* Edit13 = nullptr;
     QLineEdit* Edit14 = nullptr;
     QLabel* Label4 = nullptr;
@@ -86,8 +88,6 @@ public:
     QLineEdit* Edit9 = nullptr;
     QLabel* Label15 = nullptr;
     QLabel* Label16 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button4 = nullptr;
     QLineEdit* Edit10 = nullptr;
     QLineEdit* Edit15 = nullptr;
     QLineEdit* Edit23 = nullptr;
@@ -112,56 +112,27 @@ public:
     platform::TMemo* Memo3 = nullptr;
     QLabel* Label26 = nullptr;
 
-    // Below the pages, never visible.
-    QPushButton* Error = nullptr;
-    QPushButton* Button3 = nullptr;
-
-    // Menu.
-    QMenu* NFile = nullptr;
-    QAction* NOpenTask = nullptr;
-    QAction* NSaveTask = nullptr;
-    QAction* NQuit = nullptr;
-    QMenu* N1 = nullptr;
-    QAction* N4 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* N5 = nullptr;
-    QAction* N21 = nullptr;
-    QAction* N22 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* N23 = nullptr;
-    QMenu* N6 = nullptr;
-    QAction* N11 = nullptr;
-    QAction* N13 = nullptr;
-    QAction* N12 = nullptr;
-    QMenu* N7 = nullptr;
-    QAction* N8 = nullptr;
-    QAction* N9 = nullptr;
-    QAction* N10 = nullptr;
-    QAction* N20 = nullptr;
-    QAction* N24 = nullptr;
-    QMenu* n17 = nullptr;
-    QAction* N18 = nullptr;
-    QAction* N19 = nullptr;
-    QAction* NWorking = nullptr;
-    QMenu* N14 = nullptr;
-    QAction* N15 = nullptr;
-    QAction* N16 = nullptr;
+    // The menus, their items and the buttons, with their handlers NameClick: a
+    // member each, declared by the list of the window's commands.
+#define ORTALIS_DECLARE_MENU(Name, Caption) QMenu* Name = nullptr;
+#define ORTALIS_DECLARE_COMMAND(Type, Name) \
+    Type* Name = nullptr;                   \
+    void Name##Click();
+#define ORTALIS_DECLARE_ITEM(Name, Caption, File, ...) ORTALIS_DECLARE_COMMAND(QAction, Name)
+#define ORTALIS_DECLARE_BUTTON(Name, Caption, File, ...) ORTALIS_DECLARE_COMMAND(QPushButton, Name)
+    ORTALIS_FORM1_COMMANDS(ORTALIS_DECLARE_MENU, ORTALIS_DECLARE_ITEM, ORTALIS_DECLARE_ITEM, ORTALIS_DECLARE_BUTTON)
+#undef ORTALIS_DECLARE_MENU
+#undef ORTALIS_DECLARE_COMMAND
+#undef ORTALIS_DECLARE_ITEM
+#undef ORTALIS_DECLARE_BUTTON
 
     TSkinManager* SkinManager1 = nullptr;
     TSkinProvider* SkinProvider1 = nullptr;
 
     // Handlers.
     void FormCreate();
-    void Button3Click();  // reset of the entry tabs
-    void N11Click();      // construct the quadrilateral
-    void N15Click();      // show the skin chooser
-    void N16Click();      // show the help page
-    void NWorkingClick();  // show the working window
 
     // src/app/task/TaskCommands.cpp
-    void NOpenTaskClick();  // open a task file
-    void NSaveTaskClick();  // save the task
-    void NQuitClick();      // end the program
     // Opens the task in that file; a file that is not a usable task is refused
     // with a message and changes nothing. True when it opened.
     bool OpenTaskFile(const QString& path);
@@ -174,36 +145,6 @@ public:
     QString OpenTaskFolder() const;
     QString SaveTaskFolder() const;
     QString TaskFolder;
-
-    // src/app/polygon
-    void Button1Click();  // add the typed vertex
-    void Button4Click();  // random vertices
-    void ErrorClick();    // the figure check
-    void N9Click();       // area
-    void N10Click();      // convexity
-    void N20Click();      // convex hull by repeated scans
-    void N24Click();      // convex hull by the Jarvis march
-
-    // src/app/drawing
-    void N8Click();  // the construction
-
-    // src/app/quadrilateral
-    void Button2Click();  // add the typed vertex
-    void N13Click();      // area
-    void N12Click();      // convexity, after the check
-
-    // src/app/regular
-    void N18Click();  // build the regular polygon
-    void N19Click();  // area of the polygon inscribed in the circle of the side field's radius
-
-    // src/app/triangle
-    void N4Click();   // build the triangle
-    void N2Click();   // does it exist
-    void N3Click();   // three areas
-    void N5Click();   // side lengths
-    void N21Click();  // circumscribed (first method) and inscribed circles
-    void N22Click();  // circumscribed circle
-    void N23Click();  // as N21Click, from floating-point fields
 
     // Refuses a vertex count the store cannot hold; true when n is usable.
     bool AcceptVertexCount(int32_t n);
