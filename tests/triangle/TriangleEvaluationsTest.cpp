@@ -284,7 +284,7 @@ TEST(TriangleEvaluations, FlatAndPointlikeTrianglesStopTheCirclesInTheMeasures)
         {Fields(0, 0, 1, 1, 2, 2), TTriangleCircles::Circumscribed, platform::kDivisionByZero, TMeasureStage::Area,
          "S = 0: точки лежать на одній прямій", false, kZeroArea},
         {Fields(0, 0, 1, 1, 2, 2), TTriangleCircles::Inscribed, platform::kDivisionByZero, TMeasureStage::InRadius,
-         "S = 0: точки лежать на одній прямій", true, "r = S / p = 0 (од.)"},
+         "S = 0: точки лежать на одній прямій", true, "r = S / p = 0 / ((√2 + √8 + √2) / 2) = 0 (од.)"},
         {Fields(0, 0, 0, 0, 4, 3), TTriangleCircles::Circumscribed, platform::kInvalidOperation, TMeasureStage::Area,
          "Дві вершини збігаються: S = 0 і abc = 0", false,
          "S = √(p(p − a)(p − b)(p − c)) = √(5 · 0 · 0 · 5) = √0 = 0 (кв. од.)"},

@@ -144,6 +144,12 @@ TEST_F(TriangleModelSolution, ATriangleThatExistsOnlyByRounding)
     EXPECT_TRUE(Says(s, "до сотих їх не розрізнити"));
     EXPECT_EQ(WorkingFaults(s), std::vector<std::string>{});
 
+    // The other way round: a true triangle so thin that the stored lengths add up exactly.
+    const TExistenceOutcome thin = EvaluateTriangleExistence(Fields({"-2147483648", "0", "2147483647", "0", "0", "1"}));
+    EXPECT_EQ(thin.Verdict, "Трикутник не існує");
+    EXPECT_TRUE(Says(thin.Working, "Насправді точки A, B, C не лежать на одній прямій"));
+    EXPECT_EQ(WorkingFaults(thin.Working), std::vector<std::string>{});
+
     const TWorkingSection right = EvaluateTriangleExistence(kRight).Working;
     EXPECT_FALSE(Says(right, "Насправді"));
     EXPECT_FALSE(Says(right, "не розрізнити"));
@@ -163,6 +169,17 @@ TEST_F(TriangleModelSolution, HeronLosingDigitsThatTheVectorProductKeeps)
     EXPECT_TRUE(Says(s, "точне значення S = 107\u202F374\u202F182\u202F375\u202F000\u202F000."));
     EXPECT_EQ(WorkingFaults(s), std::vector<std::string>{});
     EXPECT_FALSE(Says(Areas(kRight).Working, "Формула Герона дала"));
+}
+
+TEST_F(TriangleModelSolution, TheProgramsOwnCentreWhereItsRoundingShows)
+{
+    const std::string note = "Програма, рахуючи з округленнями, отримала центр O(";
+    const TWorkingSection huge =
+        Circles(Fields({"-2147483648", "0", "2147483647", "0", "0", "50000000"}), TTriangleCircles::Circumscribed).Working;
+    SCOPED_TRACE(SectionPlainText(huge));
+    EXPECT_TRUE(Says(huge, note));
+    EXPECT_TRUE(Says(huge, "Центр O(−0,5; −46\u202F091\u202F860\u202F162,8)"));
+    EXPECT_FALSE(Says(Circles(kRight, TTriangleCircles::Circumscribed).Working, note));
 }
 
 TEST_F(TriangleModelSolution, AVerticalLineHasNoSlope)

@@ -480,12 +480,17 @@ void CircumRadiusSteps(TWorkingSection& s, const TTrianglePoints& input, const T
 void InRadiusSteps(TWorkingSection& s, const TTrianglePoints& input, const TTrianglePoints& sorted,
                    const TTriangleMeasures& m)
 {
-    (void)input;
-    (void)sorted;
     s.Part("Вписане коло");
     std::string text = "r = S / p";
-    const std::string area = ExactText(m.Area), p = ExactText(m.SemiPerimeter);
-    if (!area.empty() && !p.empty()) text += " = " + Parenthesised(area) + " / " + Parenthesised(p);
+    const std::string area = ExactText(m.Area);
+    std::string p = Parenthesised(ExactText(m.SemiPerimeter));
+    if (p.empty()) {
+        // p as the sum of the sides' roots, halved.
+        const TSides sides = MeasuredSides(input, sorted, m);
+        const std::string a = sides[0].Operand(), b = sides[1].Operand(), c = sides[2].Operand();
+        if (!a.empty() && !b.empty() && !c.empty()) p = "((" + a + " + " + b + " + " + c + ") / 2)";
+    }
+    if (!area.empty() && !p.empty()) text += " = " + Parenthesised(area) + " / " + p;
     s.Step(text + ThenExact(m.InRadius) + kLengthTail);
 }
 
