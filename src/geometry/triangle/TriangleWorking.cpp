@@ -220,7 +220,7 @@ std::array<int, 3> SortedNames(const TTrianglePoints& input, const TTrianglePoin
 }
 
 // The side between two input vertices (indices 0..2) as its letter's index.
-int SideBetween(int u, int v) { return 3 - u - v == 0 ? 0 : 3 - u - v == 1 ? 1 : 2; }
+int SideBetween(int u, int v) { return 3 - u - v; }
 
 // The measured sides of the sorted points under their school letters.
 TSides MeasuredSides(const TTrianglePoints& input, const TTrianglePoints& sorted, const TTriangleMeasures& m)
