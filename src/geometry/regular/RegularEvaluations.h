@@ -39,6 +39,7 @@ struct TRegularOutcome {
     std::optional<int32_t> N;
     std::optional<double> Side;
     std::optional<double> Radius;        // R
+    std::optional<double> InscribedRadius;  // r, for three vertices or more
     std::optional<double> StartDegrees;  // φ₀ as typed
     std::optional<double> StartAngle;    // φ₀ in radians
     // The vertices as walked, each into its slot 1, 2, …: all of them, or up to
