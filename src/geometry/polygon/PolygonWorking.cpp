@@ -75,7 +75,9 @@ std::string TurnLine(size_t n, const TConvexityTurn& t)
                                 PutNumber(t.NextEx, exact) + " · " + PutNumber(t.Ey, exact);
     TChain chain("у вершині " + Name(TurnVertex(t.Index, n)) + ": " + Vector(SideName(in, n), t.Ex, t.Ey) + " × " +
                  Vector(SideName(out, n), t.NextEx, t.NextEy));
-    return chain.Put(numbers, exact).Value(t.Turn).Text() + " " + Sign(t.Turn);
+    chain.Put(numbers, exact).Value(t.Turn);
+    // A zero turn reads "= 0" already; a rounded one keeps its sign.
+    return t.Turn == 0 ? chain.Text() : chain.Text() + " " + Sign(t.Turn);
 }
 
 // "a + b + c" over the parts of a sum of n shown one by one, or "a + b + c + … + z"
@@ -108,6 +110,12 @@ TChain& TChain::Put(const std::string& numbers, bool exact)
 
 TChain& TChain::Value(double value)
 {
+    if (std::isinf(value)) {
+        // A value past what a double holds is not written as a number.
+        rounded_ = true;
+        text_ += " — число за межами тих, які зберігає програма";
+        return *this;
+    }
     const TShownNumber shown = ShowNumber(value);
     Link(shown.Exact);
     text_ += shown.Text;
@@ -133,7 +141,9 @@ std::string PutNumber(double value, bool& exact)
 {
     const TShownNumber shown = ShowNumber(value);
     exact = exact && shown.Exact;
-    return value < 0 ? "(" + shown.Text + ")" : shown.Text;
+    // A power of ten is one number: in parentheses among the others.
+    const bool powered = shown.Text.find("·") != std::string::npos;
+    return value < 0 || powered ? "(" + shown.Text + ")" : shown.Text;
 }
 
 std::string PolygonFigureText(std::span<const TVertex> figure)
@@ -157,7 +167,7 @@ std::string PolygonGiven(std::span<const TVertex> figure)
     else if (n == 3) name = "△" + Letters(n);
     else if (n == 4) name = "чотирикутник " + Letters(n);
     else if (n > 4) name = "многокутник " + Letters(n);
-    else name = n == 1 ? "точка" : "точки";  // fewer than three vertices make no polygon
+    else return (n == 1 ? "точка " : "точки ") + PolygonFigureText(figure);  // no polygon: fewer than three
     return name + ", " + PolygonFigureText(figure);
 }
 
@@ -200,7 +210,7 @@ void AddAreaSteps(TWorkingSection& section, const TShoelace& shoelace)
         TChain chain("Σ");
         if (n > 1) chain.Put(sum, exact);
         section.Step(chain.Value(shoelace.Sum).Text());
-        if (shoelace.Sum < 0) section.Line("Σ < 0: вершини задано за годинниковою стрілкою; площа — модуль суми");
+        if (shoelace.Sum < 0 && n >= 3) section.Line("Σ < 0: вершини задано за годинниковою стрілкою; площа — модуль суми");
     }
     bool exact = true;
     const std::string put = "½ · |" + ShowNumber(shoelace.Sum).Text + "|";
@@ -361,7 +371,7 @@ void EndFigureCheckSection(TWorkingSection& section, const TFigureCheckResult& r
     if (result.TestsDone < 5) {
         static constexpr const char* kTests[] = {"опуклості", "збігу вершин", "перетину сторін",
                                                  "трьох вершин на прямій", "числа вершин"};
-        section.Step(std::string("Перевірку зупинено на тесті ") + kTests[result.TestsDone]);
+        section.Failure = std::string("тест ") + kTests[result.TestsDone] + ": " + section.Failure;
         return;
     }
     section.Result("", "запитано «" + result.Question + "»");

@@ -46,8 +46,9 @@ std::string RadiusLine(const char* name, const char* function, int32_t n, double
 {
     const std::string formula =
         std::string(name) + " = a / (2 " + function + "(180°/n))";
-    std::string numbers = (side < 0 ? "(" + typedSide + ")" : typedSide) + " / (2 " + function + " " +
-                          HalfCentralAngle(n) + ")";
+    const std::string angle = HalfCentralAngle(n);
+    const std::string numbers = (side < 0 ? "(" + typedSide + ")" : typedSide) + " / (2 " + function +
+                                (angle.starts_with('(') ? "" : " ") + angle + ")";
     // sin and tg of a whole number of degrees are seldom exact: the value takes ≈ unless it is.
     TChain chain(side > 0 ? formula : "за формулою " + formula);
     chain.Put(numbers, true);
@@ -68,6 +69,7 @@ void EvaluatePolygon(const TRegularInput& input, TRegularOutcome& out)
     out.Stop.At = TRegularStage::Side;
     const double side = platform::StrToFloat(input.Side);
     out.Side = side;
+    out.TypedSide = input.Side;
     const std::string typedSide = TypedNumber(input.Side);
     working.Figure += ", a = " + typedSide;
     if (n < 3)
@@ -147,10 +149,10 @@ void AddHalfPerimeterCheck(TRegularOutcome& out)
     const double area = static_cast<double>(0.5L * perimeter * inscribed);
     TWorkingSection& working = out.Working;
     working.Part("Перевірка: площа правильного многокутника через периметр");
+    // The side as typed: the product of the numbers on the page.
+    const std::string put = SchoolText(std::to_string(n)) + " · " + TypedNumber(out.TypedSide);
+    working.Step(TChain("P = n · a").Put(put, true).Value(perimeter).Text() + " (од.)");
     bool exact = true;
-    const std::string put = SchoolText(std::to_string(n)) + " · " + PutNumber(side, exact);
-    working.Step(TChain("P = n · a").Put(put, exact).Value(perimeter).Text() + " (од.)");
-    exact = true;
     const std::string halfPr = "½ · " + PutNumber(perimeter, exact) + " · " + PutNumber(inscribed, exact);
     working.Step(TChain("S = ½ · P · r").Put(halfPr, exact).Value(area).Text() + " (кв. од.)");
     working.Note("Поле «Площа» отримує суму Σ за координатами вершин; формула ½ · P · r дає те саме число з "

@@ -38,6 +38,7 @@ struct TRegularOutcome {
     // The values in the order they are read or computed; after a fault, the ones before it.
     std::optional<int32_t> N;
     std::optional<double> Side;
+    std::string TypedSide;               // the side's text, as typed
     std::optional<double> Radius;        // R
     std::optional<double> InscribedRadius;  // r, for three vertices or more
     std::optional<double> StartDegrees;  // φ₀ as typed
