@@ -124,6 +124,7 @@ TChain& TChain::Value(double value)
 
 TChain& TChain::Root(double square, double root)
 {
+    if (std::isinf(square)) return Value(square);
     const TShownNumber shown = ShowNumber(square);
     // √ of the square as printed equals the root only when the square is printed as it is.
     Link(shown.Exact);
@@ -242,7 +243,8 @@ void AddPerimeterSteps(TWorkingSection& section, const TPerimeterSides& sides)
     TChain chain("P = " + SumOf(n, [&](size_t i) { return SideName(i, n); }));
     if (n <= kWorkingStepsShown && n > 1) {
         bool exact = true;
-        chain.Put(SumOf(n, [&](size_t i) { return PutNumber(sides.Sides[i - 1].Length, exact); }), exact);
+        const std::string lengths = SumOf(n, [&](size_t i) { return PutNumber(sides.Sides[i - 1].Length, exact); });
+        chain.Put(lengths, exact);
     }
     section.Step(chain.Value(sides.Perimeter).Text() + " (од.)");
 }
