@@ -155,7 +155,7 @@ void AddHalfPerimeterCheck(TRegularOutcome& out)
     bool exact = true;
     const std::string halfPr = "½ · " + PutNumber(perimeter, exact) + " · " + PutNumber(inscribed, exact);
     working.Step(TChain("S = ½ · P · r").Put(halfPr, exact).Value(area).Text() + " (кв. од.)");
-    working.Note("Поле «Площа» отримує суму Σ за координатами вершин; формула ½ · P · r дає те саме число з "
+    working.Line("Поле «Площа» отримує суму Σ за координатами вершин; формула ½ · P · r дає те саме число з "
                  "точністю до округлення.");
 }
 
