@@ -76,14 +76,20 @@ TEST(PolygonWorking, ShoelaceTermsAsWritten)
     EXPECT_EQ(texts[7], "Σ < 0: вершини задано за годинниковою стрілкою; площа — модуль суми");
     EXPECT_EQ(texts[8], "S = ½ · |Σ| = ½ · |−4,5| = 2,25 (кв. од.)");
 
-    // A coordinate shown rounded: every link after it takes ≈, never = of a rounding.
+    // Coordinates as typed, in full: the chain stays exact until a value needs rounding.
     section = {};
     PolygonArea(std::vector<TVertex>{{0, 0}, {3.14159, 0}, {1, 2.5}}, &section);
     texts = StepTexts(section);
-    EXPECT_EQ(texts[4], "x₂y₃ − x₃y₂ ≈ 3,14 · 2,5 − 1 · 0 ≈ 7,85");
-    EXPECT_EQ(texts[5], "x₃y₁ − x₁y₃ = 1 · 0 − 0 · 2,5 = 0");
-    EXPECT_EQ(texts[6], "Σ ≈ 0 + 7,85 + 0 ≈ 7,85");
-    EXPECT_EQ(texts[7], "S = ½ · |Σ| ≈ ½ · |7,85| ≈ 3,93 (кв. од.)");
+    EXPECT_EQ(texts[4], "x₂y₃ − x₃y₂ = 3,14159 · 2,5 − 1 · 0 = 7,853975");
+    EXPECT_EQ(texts[6], "Σ = 0 + 7,853975 + 0 = 7,853975");
+    EXPECT_EQ(texts[7], "S = ½ · |Σ| = ½ · |7,853975| ≈ 3,93 (кв. од.)");
+    // Coordinates that are no short decimal are not multiplied on the page as
+    // rounded numbers: each term and the sum are given by value.
+    section = {};
+    PolygonArea(Pentagram(), &section);
+    texts = StepTexts(section);
+    EXPECT_TRUE(texts[3].starts_with("x₁y₂ − x₂y₁ ≈ ")) << texts[3];
+    EXPECT_EQ(texts[3].find("·"), std::string::npos) << texts[3];
 }
 
 TEST(PolygonWorking, PerimeterSidesAsWritten)
@@ -117,7 +123,7 @@ TEST(PolygonWorking, PerimeterSidesAsWritten)
     section = {};
     PolygonPerimeter(std::vector<TVertex>{{0, 0}, {1, 4}}, &section);
     EXPECT_EQ(StepTexts(section)[2], "AB = √((1 − 0)² + (4 − 0)²) = √17 ≈ 4,12");
-    EXPECT_EQ(StepTexts(section).back(), "P = AB + BA ≈ 4,12 + 4,12 ≈ 8,25 (од.)");
+    EXPECT_EQ(StepTexts(section).back(), "P = AB + BA ≈ 8,25 (од.)");
 }
 
 // A figure of 25 vertices: 20 steps one by one, then a summary line, and the

@@ -188,7 +188,7 @@ TEST_F(RegularEvaluationTest, AreaResultIsTheFieldsText)
         ASSERT_FALSE(out.Stop.Faulted());
         ASSERT_TRUE(out.Area);
         ASSERT_EQ(out.Working.Results.size(), 1u);
-        EXPECT_EQ(out.Working.Results[0].Text, *out.Area);
+        EXPECT_EQ(out.Working.Results[0].Text, SchoolText(*out.Area));  // the field's number, digits grouped
         // The shoelace step ends at the number the field shows.
         const std::vector<std::string> steps = StepTexts(out.Working);
         const auto sum = std::find_if(steps.rbegin(), steps.rend(), [](const std::string& s) {
@@ -261,7 +261,7 @@ TEST_F(RegularEvaluationTest, NoPolygonIsSaidPlainly)
     // The side as typed, also in P = n · a.
     const std::string typed = SectionPlainText(EvaluateRegularArea(TRegularInput{"7", "2,125", "0"}).Working);
     EXPECT_NE(typed.find("a = 2,125"), std::string::npos);
-    EXPECT_NE(typed.find("P = n · a = 7 · 2,125 ≈ " + SchoolNumber(14.875) + " (од.)"), std::string::npos) << typed;
+    EXPECT_NE(typed.find("P = n · a = 7 · 2,125 = 14,875 (од.)"), std::string::npos) << typed;
 }
 
 TEST_F(RegularEvaluationTest, ManyVerticesEndInASummary)

@@ -3,6 +3,35 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/core/NumberFormat.h"
+
+namespace {
+
+bool Close(long double shown, double value)
+{
+    return std::fabs(shown - static_cast<long double>(value)) <= 1e-12L * std::fabs(static_cast<long double>(value));
+}
+
+}  // namespace
+
+TShownNumber FullNumber(double value)
+{
+    const TShownNumber school = ShowNumber(value);
+    if (school.Exact || !std::isfinite(value) || std::fabs(value) >= 1e12 || std::fabs(value) < 1e-6) return school;
+    // A short decimal, as a student types it: 3,14159, 2,125.
+    for (int digits = 3; digits <= 6; ++digits) {
+        const long double scale = std::pow(10.0L, digits);
+        const long double rounded = std::nearbyint(static_cast<long double>(value) * scale) / scale;
+        if (Close(rounded, value)) return {SchoolText(platform::FloatToStr(static_cast<double>(rounded))), true};
+    }
+    return school;
+}
+
+std::string FullPoint(const std::string& name, double x, double y)
+{
+    return name + "(" + FullNumber(x).Text + "; " + FullNumber(y).Text + ")";
+}
+
 namespace {
 
 // A figure longer than this is shown by its first kFigureHead vertices.
@@ -38,6 +67,8 @@ std::string TermLine(size_t i, size_t n, const TShoelaceTerm& term)
     bool exact = true;
     const std::string numbers = PutNumber(term.A.X, exact) + " · " + PutNumber(term.B.Y, exact) + " − " +
                                 PutNumber(term.B.X, exact) + " · " + PutNumber(term.A.Y, exact);
+    // Numbers shown rounded cannot be carried on honestly: the value alone then.
+    if (!exact) return TChain(TermFormula(i, n)).Value(term.Value).Text();
     return TChain(TermFormula(i, n)).Put(numbers, exact).Value(term.Value).Text();
 }
 
@@ -51,6 +82,8 @@ std::string SideLine(size_t i, size_t n, const TPerimeterSide& side)
     const long double dx = static_cast<long double>(side.B.X) - side.A.X;
     const long double dy = static_cast<long double>(side.B.Y) - side.A.Y;
     const double square = static_cast<double>(dx * dx + dy * dy);
+    // Coordinates shown rounded are not carried on: the length alone then.
+    if (!exact) return TChain(SideName(i, n)).Value(side.Length).Text();
     return TChain(SideName(i, n)).Put(numbers, exact).Root(square, side.Length).Text();
 }
 
@@ -62,7 +95,7 @@ std::string Sign(double turn) { return turn > 0 ? "> 0" : turn < 0 ? "< 0" : "= 
 
 std::string Vector(const std::string& name, double x, double y)
 {
-    return name + "⃗(" + SchoolNumber(x) + "; " + SchoolNumber(y) + ")";
+    return name + "⃗(" + FullNumber(x).Text + "; " + FullNumber(y).Text + ")";
 }
 
 // "у вершині B: AB⃗(4; 0) × BC⃗(0; 3) = 4 · 3 − 0 · 0 = 12 > 0"
@@ -75,7 +108,8 @@ std::string TurnLine(size_t n, const TConvexityTurn& t)
                                 PutNumber(t.NextEx, exact) + " · " + PutNumber(t.Ey, exact);
     TChain chain("у вершині " + Name(TurnVertex(t.Index, n)) + ": " + Vector(SideName(in, n), t.Ex, t.Ey) + " × " +
                  Vector(SideName(out, n), t.NextEx, t.NextEy));
-    chain.Put(numbers, exact).Value(t.Turn);
+    if (exact) chain.Put(numbers, exact);
+    chain.Value(t.Turn);
     // A zero turn reads "= 0" already; a rounded one keeps its sign.
     return t.Turn == 0 ? chain.Text() : chain.Text() + " " + Sign(t.Turn);
 }
@@ -116,7 +150,7 @@ TChain& TChain::Value(double value)
         text_ += " — число за межами тих, які зберігає програма";
         return *this;
     }
-    const TShownNumber shown = ShowNumber(value);
+    const TShownNumber shown = FullNumber(value);
     Link(shown.Exact);
     text_ += shown.Text;
     return *this;
@@ -125,8 +159,9 @@ TChain& TChain::Value(double value)
 TChain& TChain::Root(double square, double root)
 {
     if (std::isinf(square)) return Value(square);
-    const TShownNumber shown = ShowNumber(square);
-    // √ of the square as printed equals the root only when the square is printed as it is.
+    const TShownNumber shown = FullNumber(square);
+    // A rounded square is not carried on: the root of the exact one follows.
+    if (!shown.Exact) return Value(root);
     Link(shown.Exact);
     text_ += ::Root(shown.Text);
     return Value(root);
@@ -140,7 +175,7 @@ void TChain::Link(bool exact)
 
 std::string PutNumber(double value, bool& exact)
 {
-    const TShownNumber shown = ShowNumber(value);
+    const TShownNumber shown = FullNumber(value);
     exact = exact && shown.Exact;
     // A power of ten is one number: in parentheses among the others.
     const bool powered = shown.Text.find("·") != std::string::npos;
@@ -154,7 +189,7 @@ std::string PolygonFigureText(std::span<const TVertex> figure)
     const size_t shown = n <= kFigureShown ? n : kFigureHead;
     std::string text;
     for (size_t k = 0; k < shown; ++k)
-        text += (k > 0 ? ", " : "") + SchoolPoint(Name(k + 1), figure[k].X, figure[k].Y);
+        text += (k > 0 ? ", " : "") + FullPoint(Name(k + 1), figure[k].X, figure[k].Y);
     if (shown < n) text += ", … (усього " + CountedText((long long)n, "вершина", "вершини", "вершин") + ")";
     return text;
 }
@@ -176,7 +211,9 @@ void AddFieldResult(TWorkingSection& section, std::string name, const std::strin
                     const char* unit)
 {
     section.Result(std::move(name), field, unit);
-    const TShownNumber school = ShowNumber(value);
+    // The field's own number, in school notation (a power of ten, not "5E16").
+    section.Results.back().Text = SchoolText(field);
+    const TShownNumber school = FullNumber(value);
     if (SchoolText(field) != school.Text) section.Results.back().Beside = (school.Exact ? "= " : "≈ ") + school.Text;
 }
 
@@ -209,14 +246,17 @@ void AddAreaSteps(TWorkingSection& section, const TShoelace& shoelace)
         for (size_t i = 1; i <= head; ++i) sum += (i > 1 ? " + " : "") + PutNumber(shoelace.Terms[i - 1].Value, exact);
         if (!all) sum += " + …";
         TChain chain("Σ");
-        if (n > 1) chain.Put(sum, exact);
+        // Rounded terms are not added up on the page: Σ is the exact sum.
+        if (n > 1 && exact) chain.Put(sum, exact);
         section.Step(chain.Value(shoelace.Sum).Text());
         if (shoelace.Sum < 0 && n >= 3) section.Line("Σ < 0: вершини задано за годинниковою стрілкою; площа — модуль суми");
     }
     bool exact = true;
-    const std::string put = "½ · |" + ShowNumber(shoelace.Sum).Text + "|";
+    const std::string put = "½ · |" + FullNumber(shoelace.Sum).Text + "|";
     PutNumber(shoelace.Sum, exact);
-    section.Step(TChain("S = ½ · |Σ|").Put(put, exact).Value(shoelace.Area).Text() + " (кв. од.)");
+    TChain area("S = ½ · |Σ|");
+    if (exact) area.Put(put, exact);
+    section.Step(area.Value(shoelace.Area).Text() + " (кв. од.)");
 }
 
 void AddPerimeterSteps(TWorkingSection& section, const TPerimeterSides& sides)
@@ -244,7 +284,8 @@ void AddPerimeterSteps(TWorkingSection& section, const TPerimeterSides& sides)
     if (n <= kWorkingStepsShown && n > 1) {
         bool exact = true;
         const std::string lengths = SumOf(n, [&](size_t i) { return PutNumber(sides.Sides[i - 1].Length, exact); });
-        chain.Put(lengths, exact);
+        // Rounded lengths are not added up on the page: P is the exact sum.
+        if (exact) chain.Put(lengths, exact);
     }
     section.Step(chain.Value(sides.Perimeter).Text() + " (од.)");
 }
@@ -324,7 +365,7 @@ void AddCheckFinding(TWorkingSection& section, std::span<const TVertex> figure, 
     const size_t n = size_t(result.VertexCount);
     const auto point = [&](int32_t k) {
         const TVertex& v = figure[size_t(k - 1)];
-        return SchoolPoint(Name(size_t(k)), v.X, v.Y);
+        return FullPoint(Name(size_t(k)), v.X, v.Y);
     };
     if (section.Steps.empty()) section.Part("Знайдено");
     switch (slot) {

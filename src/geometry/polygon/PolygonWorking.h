@@ -38,6 +38,12 @@ private:
     bool rounded_ = false;
 };
 
+// A number in full where it is a short decimal (what a student types: 3,14159,
+// 2,125), else as SchoolNumber shows it; Exact says which.
+TShownNumber FullNumber(double value);
+// "A(3,14159; 0)" with full numbers.
+std::string FullPoint(const std::string& name, double x, double y);
+
 // A number put into a formula (negatives in parentheses); `exact` is cleared when
 // the text printed is a rounding of it.
 std::string PutNumber(double value, bool& exact);

@@ -30,6 +30,15 @@ std::string HalfCentralAngle(int32_t n)
     return "(" + DegreesOver(n, 180) + ")";
 }
 
+// What the student typed, as typed; a power of ten written the school's way.
+std::string Typed(const std::string& text)
+{
+    std::string typed = TypedNumber(text);
+    for (char& c : typed)
+        if (c == 'e') c = 'E';
+    return typed.find('E') == std::string::npos ? typed : SchoolText(typed);
+}
+
 // The vertices past those listed one by one, in a line.
 void AddMoreVertices(TWorkingSection& working, int32_t walked)
 {
@@ -70,7 +79,7 @@ void EvaluatePolygon(const TRegularInput& input, TRegularOutcome& out)
     const double side = platform::StrToFloat(input.Side);
     out.Side = side;
     out.TypedSide = input.Side;
-    const std::string typedSide = TypedNumber(input.Side);
+    const std::string typedSide = Typed(input.Side);
     working.Figure += ", a = " + typedSide;
     if (n < 3)
         working.Note("Задано n = " + SchoolText(std::to_string(n)) +
@@ -93,7 +102,7 @@ void EvaluatePolygon(const TRegularInput& input, TRegularOutcome& out)
     out.Stop.At = TRegularStage::StartAngle;
     const double startDegrees = platform::StrToFloat(input.StartDegrees);
     out.StartDegrees = startDegrees;
-    working.Figure += ", φ₀ = " + TypedNumber(input.StartDegrees) + "°";
+    working.Figure += ", φ₀ = " + Typed(input.StartDegrees) + "°";
     const double startAngle = DegreesToRadians(startDegrees);
     out.StartAngle = startAngle;
 
@@ -150,10 +159,16 @@ void AddHalfPerimeterCheck(TRegularOutcome& out)
     TWorkingSection& working = out.Working;
     working.Part("Перевірка: площа правильного многокутника через периметр");
     // The side as typed: the product of the numbers on the page.
-    const std::string put = SchoolText(std::to_string(n)) + " · " + TypedNumber(out.TypedSide);
+    const std::string put = SchoolText(std::to_string(n)) + " · " + Typed(out.TypedSide);
     working.Step(TChain("P = n · a").Put(put, true).Value(perimeter).Text() + " (од.)");
     bool exact = true;
-    const std::string halfPr = "½ · " + PutNumber(perimeter, exact) + " · " + PutNumber(inscribed, exact);
+    std::string halfPr = "½ · " + PutNumber(perimeter, exact) + " · " + PutNumber(inscribed, exact);
+    // r shown rounded is not carried on: r's own formula stands in for it.
+    if (!exact) {
+        exact = true;
+        const std::string angle = "(180°/" + SchoolText(std::to_string(n)) + ")";
+        halfPr = "½ · " + PutNumber(perimeter, exact) + " · " + Typed(out.TypedSide) + " / (2 tg" + angle + ")";
+    }
     working.Step(TChain("S = ½ · P · r").Put(halfPr, exact).Value(area).Text() + " (кв. од.)");
     working.Line("Поле «Площа» отримує суму Σ за координатами вершин; формула ½ · P · r дає те саме число з "
                  "точністю до округлення.");
