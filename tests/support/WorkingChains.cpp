@@ -387,11 +387,25 @@ void CheckSigns(const std::string& line, std::vector<std::string>& faults, bool 
 
 std::vector<std::string> LineFaults(const std::string& line) { return LineFaults(line, false); }
 
+// The line without what it quotes in «…»: the student's own typing.
+std::string Unquoted(const std::string& line)
+{
+    std::string out;
+    size_t from = 0;
+    for (size_t open = line.find("«"); open != std::string::npos; open = line.find("«", from)) {
+        const size_t close = line.find("»", open);
+        if (close == std::string::npos) break;
+        out += line.substr(from, open - from) + "«»";
+        from = close + std::char_traits<char>::length("»");
+    }
+    return out + line.substr(from);
+}
+
 std::vector<std::string> LineFaults(const std::string& line, bool typed)
 {
     std::vector<std::string> faults;
-    CheckLatin(line, faults);
-    CheckSigns(line, faults, typed);
+    CheckLatin(Unquoted(line), faults);
+    CheckSigns(Unquoted(line), faults, typed);
     const std::vector<Token> tokens = Tokens(WithoutUnits(line));
     std::vector<Token> chain;
     for (const Token& token : tokens) {

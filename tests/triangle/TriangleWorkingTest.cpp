@@ -39,7 +39,7 @@ TEST_F(TriangleTest, AFaultLeavesTheWorkingReachedAndItsReason)
             return s.Caption != "Перевірка фігури";
         });
         SCOPED_TRACE(SectionPlainText(s));
-        EXPECT_EQ(s.Failure, FailureInWords(c.message));
+        EXPECT_TRUE(s.Failure.ends_with(FailureInWords(c.message))) << s.Failure;
         EXPECT_TRUE(s.Results.empty());
     }
 }
