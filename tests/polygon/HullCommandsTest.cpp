@@ -136,7 +136,8 @@ TEST_F(HullEvaluationTest, EachHullGivesItsCornersListAndMeasures)
         EXPECT_EQ(out.Lines, c.lines);
         EXPECT_EQ(out.Area, c.area);
         EXPECT_EQ(out.Perimeter, c.perimeter);
-        EXPECT_EQ(out.Working.Results, (std::vector<TWorkingResult>{{"S", c.area}, {"P", c.perimeter}}));
+        EXPECT_EQ(out.Working.Results,
+                  (std::vector<TWorkingResult>{{"S", c.area, kAreaUnit}, {"P", c.perimeter, kLengthUnit}}));
         EXPECT_TRUE(out.Working.Failure.empty());
     }
 }
@@ -185,7 +186,9 @@ TEST_F(HullEvaluationTest, FaultKeepsTheStageAndWhatWasReached)
         EXPECT_EQ(out.Lines, c.lines);
         EXPECT_FALSE(out.Area);
         EXPECT_FALSE(out.Perimeter);
-        EXPECT_EQ(out.Working.Failure, FailureInWords(c.message));
+        // The step it stopped at, then the cause in words.
+        static constexpr const char* kSteps[] = {"пошук вершин оболонки: ", "список вершин: ", "площа S: "};
+        EXPECT_EQ(out.Working.Failure, kSteps[int(c.stage)] + FailureInWords(c.message));
         EXPECT_TRUE(out.Working.Results.empty());
     }
 }

@@ -99,7 +99,7 @@ TEST_F(HullWorkingValues, MarchWorkingNamesTheStartAndEveryStepWithItsReason)
 
     const TWorkingSection& section = out.Working;
     EXPECT_EQ(section.Caption, kMarch);
-    EXPECT_EQ(section.Figure, "A(0; 0), B(4; 0), C(4; 4), D(0; 4), E(2; 2), F(2; 0)");
+    EXPECT_EQ(section.Figure, "точки A(0; 0), B(4; 0), C(4; 4), D(0; 4), E(2; 2), F(2; 0)");
     const std::vector<std::string> expected = {
         "Початкова точка",
         "B(4; 0) — найнижча точка (найменше y = 0); з 3 найнижчих точок — найправіша",
@@ -113,9 +113,10 @@ TEST_F(HullWorkingValues, MarchWorkingNamesTheStartAndEveryStepWithItsReason)
         "Вершини по порядку: A(4; 0), B(4; 4), C(0; 4), D(0; 0)",
     };
     EXPECT_EQ(HullSteps(section), expected);
-    EXPECT_TRUE(HasStep(section, "S = ½·|Σ| = ½·|32| = 16"));
-    EXPECT_TRUE(HasStep(section, "P = AB + BC + CD + DA = 4 + 4 + 4 + 4 = 16"));
-    EXPECT_EQ(section.Results, (std::vector<TWorkingResult>{{"S", "16"}, {"P", "16"}}));
+    EXPECT_TRUE(HasStep(section, "S = ½ · |Σ| = ½ · |32| = 16 (кв. од.)"));
+    EXPECT_TRUE(HasStep(section, "P = AB + BC + CD + DA = 4 + 4 + 4 + 4 = 16 (од.)"));
+    EXPECT_EQ(section.Results, (std::vector<TWorkingResult>{{"S", "16", kAreaUnit}, {"P", "16", kLengthUnit}}));
+    EXPECT_EQ(AnswerLine(section), "Відповідь: S = 16 кв. од.; P = 16 од.");
     EXPECT_TRUE(section.Failure.empty());
 }
 
@@ -140,7 +141,7 @@ TEST_F(HullWorkingValues, AutomaticHullWorkingListsTheCornersInTheOrderFound)
         "Вершини по порядку: A(0; 0), B(4; 0), C(4; 0), D(2; 3), E(0; 3), F(0; 1)",
     };
     EXPECT_EQ(HullSteps(section), expected);
-    EXPECT_TRUE(HasStep(section, "S = ½·|Σ| = ½·|18| = 9"));
+    EXPECT_TRUE(HasStep(section, "S = ½ · |Σ| = ½ · |18| = 9 (кв. од.)"));
 }
 
 TEST_F(HullWorkingValues, HullWorkingOfManyPointsStopsAtFiftyStepsWithASummary)
@@ -193,9 +194,9 @@ TEST_F(FormsTest, HullWorkingResultsAreTheFieldsTexts)
                 EXPECT_EQ(FormWorking->Sections().size(), before + 1);
             }
             const TWorkingSection& section = Newest(Caption(command));
-            const std::vector<TWorkingResult> fields = {{"S", Form1->Edit15->text().toStdString()},
-                                                        {"P", Form1->Edit23->text().toStdString()}};
-            EXPECT_EQ(section.Results, fields);
+            ASSERT_EQ(section.Results.size(), 2u);
+            EXPECT_EQ(section.Results[0].Text, Form1->Edit15->text().toStdString());
+            EXPECT_EQ(section.Results[1].Text, Form1->Edit23->text().toStdString());
         }
     }
 }
@@ -219,7 +220,7 @@ TEST_F(HullWorkingValues, HullWorkingOfPointsTooFarApartSaysWhereItStopped)
         EXPECT_EQ(Message(out), platform::kOverflow);
         const TWorkingSection& section = out.Working;
         EXPECT_EQ(section.Caption, c.caption);
-        EXPECT_EQ(section.Failure, FailureInWords(platform::kOverflow));
+        EXPECT_EQ(section.Failure, "пошук вершин оболонки: " + FailureInWords(platform::kOverflow));
         EXPECT_EQ(section.Steps.back().Text, c.lastStep);
         EXPECT_TRUE(section.Results.empty());
     }

@@ -324,7 +324,7 @@ TEST_F(FormsTest, MeasuresOfAnUnfinishedEntryAreRefusedLikeItsConstruction)
     const Case cases[] = {
         {"N-кутник — Площа", &TForm1::N9Click, Form1->Edit15},
         {"N-кутник — Опуклість", &TForm1::N10Click, Form1->Edit10},
-        {"Чотирикутник — Плоша", &TForm1::N13Click, Form1->Edit14},
+        {"Чотирикутник — Площа", &TForm1::N13Click, Form1->Edit14},
         {"Чотирикутник — Опуклість", &TForm1::N12Click, Form1->Edit13},
         // The hulls would wrap the pentagon's leftover points.
         {"N-кутник — Побудова опуклої оболонки (Авт.)", &TForm1::N20Click, Form1->Edit15},

@@ -67,8 +67,11 @@ TEST(PolygonEvaluations, AreaAndConvexityOfSoundFigures)
             EXPECT_EQ(*area.AreaText, c.area);
         }
         EXPECT_EQ(area.Working.Caption, "caption");
-        EXPECT_EQ(area.Working.Figure, PolygonFigureText(c.figure));
-        EXPECT_EQ(area.Working.Results, (std::vector<TWorkingResult>{{"S", *area.AreaText}}));
+        EXPECT_EQ(area.Working.Figure, PolygonGiven(c.figure));
+        ASSERT_EQ(area.Working.Results.size(), 1u);
+        EXPECT_EQ(area.Working.Results[0].Name, "S");
+        EXPECT_EQ(area.Working.Results[0].Text, *area.AreaText);
+        EXPECT_EQ(area.Working.Results[0].Unit, kAreaUnit);
         EXPECT_TRUE(area.Working.Failure.empty());
 
         const TConvexityOutcome convexity = EvaluateStoredConvexity({"caption", c.figure});
@@ -97,13 +100,14 @@ TEST(PolygonEvaluations, MeasuresStopWhereTheyFault)
     EXPECT_EQ(FaultMessage(sum.Stop.Fault), platform::kOverflow);
     EXPECT_FALSE(sum.Area);
     EXPECT_FALSE(sum.AreaText);
-    EXPECT_EQ(sum.Working.Failure, FailureInWords(platform::kOverflow));
+    EXPECT_EQ(sum.Working.Failure, "сума Σ: " + FailureInWords(platform::kOverflow));
     EXPECT_TRUE(sum.Working.Results.empty());
-    EXPECT_EQ(sum.Working.Steps.back().Text, "Зупинено на доданку x₂·y₃ − x₃·y₂ (вершини B і C): сума з ним завелика "
-                                             "для числа, яке зберігає програма");
+    EXPECT_EQ(sum.Working.Steps.back().Text, "На доданку x₂y₃ − x₃y₂ (вершини B і C) сума виходить за межі чисел, які "
+                                             "зберігає програма");
     // The steps before the fault are there: the first term and the one that overflowed.
-    EXPECT_TRUE(HasStep(sum.Working, "x₁·y₂ − x₂·y₁ = 0·0 − 1E200·0 = 0"));
-    EXPECT_TRUE(HasStep(sum.Working, "x₂·y₃ − x₃·y₂ = 1E200·1E200 − 1E200·0 = число поза межами"));
+    EXPECT_TRUE(HasStep(sum.Working, "x₁y₂ − x₂y₁ = 0 · 0 − (1 · 10²⁰⁰) · 0 = 0"));
+    EXPECT_TRUE(HasStep(sum.Working, "x₂y₃ − x₃y₂ = (1 · 10²⁰⁰) · (1 · 10²⁰⁰) − (1 · 10²⁰⁰) · 0 — число за межами тих, "
+                                     "які зберігає програма"));
 
     // The sum is fine; its two-decimal rounding for the field is not.
     const TAreaOutcome field = EvaluateStoredArea({"S", {{0, 0}, {1e9, 0}, {0, 1e9}}});
@@ -112,8 +116,9 @@ TEST(PolygonEvaluations, MeasuresStopWhereTheyFault)
     EXPECT_EQ(FaultMessage(field.Stop.Fault), platform::kInvalidOperation);
     EXPECT_EQ(field.Area, 5e17);
     EXPECT_FALSE(field.AreaText);
-    EXPECT_EQ(field.Working.Steps.back().Text, "S не вдалося округлити до двох знаків для поля: число завелике");
-    EXPECT_EQ(field.Working.Failure, FailureInWords(platform::kInvalidOperation));
+    EXPECT_EQ(field.Working.Steps.back().Text, "S = ½ · |Σ| = ½ · |1 · 10¹⁸| = " + SchoolNumber(5e17) + " (кв. од.)");
+    EXPECT_EQ(field.Working.Failure,
+              "S для поля «Площа» (до двох знаків): " + FailureInWords(platform::kInvalidOperation));
     EXPECT_TRUE(field.Working.Results.empty());
 
     const TConvexityOutcome turns = EvaluateStoredConvexity({"C", {{-1e308, 0}, {1e308, 0}, {0, 1}}});
@@ -123,9 +128,9 @@ TEST(PolygonEvaluations, MeasuresStopWhereTheyFault)
     EXPECT_FALSE(turns.Convex);
     EXPECT_FALSE(turns.VerdictText);
     EXPECT_TRUE(turns.Working.Results.empty());
-    EXPECT_EQ(turns.Working.Failure, FailureInWords(platform::kOverflow));
+    EXPECT_EQ(turns.Working.Failure, "повороти: " + FailureInWords(platform::kOverflow));
     EXPECT_EQ(turns.Working.Steps.back().Text,
-              "Зупинено на повороті у вершині B: сторона чи добуток завеликі для числа, яке зберігає програма");
+              "На повороті у вершині B сторона чи добуток виходить за межі чисел, які зберігає програма");
 }
 
 TEST(PolygonEvaluations, CheckFillsItsSlotsAndAsksOnlyAboutProblems)
@@ -181,10 +186,9 @@ TEST(PolygonEvaluations, FaultingCheckKeepsWhatItFound)
     const std::vector<std::string> expected = {
         "Знайдено",
         "Вершини A і D збігаються: A(0; 0), D(0; 0)",
-        "Перевірку зупинено на тесті перетину сторін",
     };
     EXPECT_EQ(steps, expected);
-    EXPECT_EQ(check.Working.Failure, FailureInWords(platform::kInvalidOperation));
+    EXPECT_EQ(check.Working.Failure, "тест перетину сторін: " + FailureInWords(platform::kInvalidOperation));
     EXPECT_TRUE(check.Working.Results.empty());
 }
 

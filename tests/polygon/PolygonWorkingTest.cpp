@@ -51,24 +51,45 @@ TEST(PolygonWorking, ShoelaceTermsAsWritten)
     TWorkingSection section;
     PolygonArea(kTriangle, &section);
     const std::vector<std::string> expected = {
-        "Формула Гаусса (шнурування)",
-        "S = ½·|Σ|, Σ = x₁·y₂ − x₂·y₁ + x₂·y₃ − x₃·y₂ + … + xₙ·y₁ − x₁·yₙ: після останньої вершини знову йде перша",
-        "x₁·y₂ − x₂·y₁ = 0·0 − 4·0 = 0",
-        "x₂·y₃ − x₃·y₂ = 4·3 − 0·0 = 12",
-        "x₃·y₁ − x₁·y₃ = 0·0 − 0·3 = 0",
+        "Площа за координатами вершин (формула Гаусса)",
+        "S = ½ · |Σ|, де Σ = (x₁y₂ − x₂y₁) + (x₂y₃ − x₃y₂) + … + (xₙy₁ − x₁yₙ): після останньої вершини знову "
+        "береться перша",
+        "Доданки:",
+        "x₁y₂ − x₂y₁ = 0 · 0 − 4 · 0 = 0",
+        "x₂y₃ − x₃y₂ = 4 · 3 − 0 · 0 = 12",
+        "x₃y₁ − x₁y₃ = 0 · 0 − 0 · 3 = 0",
         "Σ = 0 + 12 + 0 = 12",
-        "S = ½·|Σ| = ½·|12| = 6",
+        "S = ½ · |Σ| = ½ · |12| = 6 (кв. од.)",
     };
     EXPECT_EQ(StepTexts(section), expected);
+    EXPECT_EQ(section.Steps[3].Kind, TWorkingStepKind::Line);  // the terms belong to their step
     EXPECT_EQ(PolygonFigureText(kTriangle), "A(0; 0), B(4; 0), C(0; 3)");
+    EXPECT_EQ(PolygonGiven(kTriangle), "△ABC, A(0; 0), B(4; 0), C(0; 3)");
+    EXPECT_EQ(PolygonGiven(kSquare), "чотирикутник ABCD, A(0; 0), B(4; 0), C(4; 4), D(0; 4)");
 
     // Fractions go the extended way; a clockwise figure has a negative sum, in parentheses as a term.
     section = {};
     PolygonArea(std::vector<TVertex>{{0, 0}, {0, 1.5}, {3, 0}}, &section);
-    const auto texts = StepTexts(section);
-    EXPECT_EQ(texts[3], "x₂·y₃ − x₃·y₂ = 0·0 − 3·1,5 = -4,5");
-    EXPECT_EQ(texts[5], "Σ = 0 + (-4,5) + 0 = -4,5");
-    EXPECT_EQ(texts[6], "S = ½·|Σ| = ½·|-4,5| = 2,25");
+    auto texts = StepTexts(section);
+    EXPECT_EQ(texts[4], "x₂y₃ − x₃y₂ = 0 · 0 − 3 · 1,5 = −4,5");
+    EXPECT_EQ(texts[6], "Σ = 0 + (−4,5) + 0 = −4,5");
+    EXPECT_EQ(texts[7], "Σ < 0: вершини задано за годинниковою стрілкою; площа — модуль суми");
+    EXPECT_EQ(texts[8], "S = ½ · |Σ| = ½ · |−4,5| = 2,25 (кв. од.)");
+
+    // Coordinates as typed, in full: the chain stays exact until a value needs rounding.
+    section = {};
+    PolygonArea(std::vector<TVertex>{{0, 0}, {3.14159, 0}, {1, 2.5}}, &section);
+    texts = StepTexts(section);
+    EXPECT_EQ(texts[4], "x₂y₃ − x₃y₂ = 3,14159 · 2,5 − 1 · 0 = 7,853975");
+    EXPECT_EQ(texts[6], "Σ = 0 + 7,853975 + 0 = 7,853975");
+    EXPECT_EQ(texts[7], "S = ½ · |Σ| = ½ · |7,853975| ≈ 3,93 (кв. од.)");
+    // Coordinates that are no short decimal are not multiplied on the page as
+    // rounded numbers: each term and the sum are given by value.
+    section = {};
+    PolygonArea(Pentagram(), &section);
+    texts = StepTexts(section);
+    EXPECT_TRUE(texts[3].starts_with("x₁y₂ − x₂y₁ ≈ ")) << texts[3];
+    EXPECT_EQ(texts[3].find("·"), std::string::npos) << texts[3];
 }
 
 TEST(PolygonWorking, PerimeterSidesAsWritten)
@@ -77,11 +98,12 @@ TEST(PolygonWorking, PerimeterSidesAsWritten)
     const double p = PolygonPerimeter(kTriangle, &section);
     EXPECT_EQ(p, PolygonPerimeter(kTriangle));
     const std::vector<std::string> expected = {
-        "Периметр: сума довжин сторін",
-        "AB = √((4 − 0)² + (0 − 0)²) = 4",
-        "BC = √((0 − 4)² + (3 − 0)²) = 5",
-        "CA = √((0 − 0)² + (0 − 3)²) = 3",
-        "P = AB + BC + CA = 4 + 5 + 3 = 12",
+        "Периметр — сума довжин сторін",
+        "Сторони: AB = √((x₂ − x₁)² + (y₂ − y₁)²), …",
+        "AB = √((4 − 0)² + (0 − 0)²) = √16 = 4",
+        "BC = √((0 − 4)² + (3 − 0)²) = √25 = 5",
+        "CA = √((0 − 0)² + (0 − 3)²) = √9 = 3",
+        "P = AB + BC + CA = 4 + 5 + 3 = 12 (од.)",
     };
     EXPECT_EQ(StepTexts(section), expected);
 
@@ -90,11 +112,18 @@ TEST(PolygonWorking, PerimeterSidesAsWritten)
     section = {};
     EXPECT_THROW(PolygonPerimeter(huge, &section), platform::MathError);
     const std::vector<std::string> stopped = {
-        "Периметр: сума довжин сторін",
-        "AB = √((1E308 − (-1E308))² + (0 − 0)²) = число поза межами",
-        "Зупинено на стороні AB: її довжина чи сума з нею завелика для числа, яке зберігає програма",
+        "Периметр — сума довжин сторін",
+        "Сторони: AB = √((x₂ − x₁)² + (y₂ − y₁)²), …",
+        "AB = √(((1 · 10³⁰⁸) − (−1 · 10³⁰⁸))² + (0 − 0)²) — число за межами тих, які зберігає програма",
+        "На стороні AB її довжина чи сума з нею виходить за межі чисел, які зберігає програма",
     };
     EXPECT_EQ(StepTexts(section), stopped);
+
+    // √ of a square that is not whole: ≈ from there on.
+    section = {};
+    PolygonPerimeter(std::vector<TVertex>{{0, 0}, {1, 4}}, &section);
+    EXPECT_EQ(StepTexts(section)[2], "AB = √((1 − 0)² + (4 − 0)²) = √17 ≈ 4,12");
+    EXPECT_EQ(StepTexts(section).back(), "P = AB + BA ≈ 8,25 (од.)");
 }
 
 // A figure of 25 vertices: 20 steps one by one, then a summary line, and the
@@ -109,26 +138,27 @@ TEST(PolygonWorking, LongFiguresAreSummed)
     const double s = PolygonArea(figure, &area);
     EXPECT_EQ(s, PolygonArea(figure));
     auto texts = StepTexts(area);
-    ASSERT_EQ(texts.size(), 2 + 20 + 1 + 2u);
-    EXPECT_EQ(texts[2], "x₁·y₂ − x₂·y₁ = 1·4 − 2·1 = 2");
-    EXPECT_EQ(area.Steps[22].Kind, TWorkingStepKind::Summary);
-    EXPECT_EQ(texts[22], "… ще 5 кроків");
-    // The parabola runs anticlockwise: Σ = 2S.
-    EXPECT_EQ(texts[23], "Σ = 2 + 6 + 12 + … = " + WorkingNumber(2 * s));
+    ASSERT_EQ(texts.size(), 3 + 20 + 1 + 2u);
+    EXPECT_EQ(texts[3], "x₁y₂ − x₂y₁ = 1 · 4 − 2 · 1 = 2");
+    EXPECT_EQ(area.Steps[23].Kind, TWorkingStepKind::Summary);
+    EXPECT_EQ(texts[23], "… ще 5 кроків");
+    // The parabola runs anticlockwise: Σ = 2S. Whole terms: the sum is exact.
+    EXPECT_EQ(texts[24], "Σ = 2 + 6 + 12 + … = " + SchoolNumber(2 * s));
 
     TWorkingSection perimeter;
     const double p = PolygonPerimeter(figure, &perimeter);
     texts = StepTexts(perimeter);
-    ASSERT_EQ(texts.size(), 1 + 20 + 1 + 1u);
-    EXPECT_EQ(texts[21], "… ще 5 кроків");
-    EXPECT_EQ(texts[22], "P = AB + BC + CD + … + YA = " + WorkingNumber(p));
+    ASSERT_EQ(texts.size(), 2 + 20 + 1 + 1u);
+    EXPECT_EQ(texts[22], "… ще 5 кроків");
+    EXPECT_EQ(texts[23], "P = AB + BC + CD + … + YA" + ThenValue(p) + " (од.)");
 
     TWorkingSection turns;
     EXPECT_TRUE(IsConvexFigure(figure, &turns));
     texts = StepTexts(turns);
-    EXPECT_EQ(texts[3], "у вершині B: (1; 3) × (1; 5) = 1·5 − 1·3 = 2 > 0");
-    EXPECT_EQ(texts[23], "… ще 5 кроків");
-    EXPECT_EQ(texts[24], "Усі 25 поворотів > 0: знак один");
+    EXPECT_EQ(texts[3], "Повороти:");
+    EXPECT_EQ(texts[4], "у вершині B: AB⃗(1; 3) × BC⃗(1; 5) = 1 · 5 − 1 · 3 = 2 > 0");
+    EXPECT_EQ(texts[24], "… ще 5 кроків");
+    EXPECT_EQ(texts[25], "Усі 25 поворотів > 0: знак один");
     EXPECT_EQ(texts.back(), "Жодні дві несусідні сторони не мають спільних точок: многокутник сам себе не перетинає");
 }
 
@@ -168,11 +198,11 @@ TEST(PolygonWorking, ConvexityNamesTheTurnsOrTheSidesThatRuleItOut)
 
     TWorkingSection section;
     IsConvexFigure(kArrow, &section);
-    EXPECT_TRUE(HasStep(section, "у вершині B: (2; 1) × (2; -1) = 2·(-1) − 2·1 = -4 < 0"));
+    EXPECT_TRUE(HasStep(section, "у вершині B: AB⃗(2; 1) × BC⃗(2; −1) = 2 · (−1) − 2 · 1 = −4 < 0"));
 
     section = {};
     IsConvexFigure(dented, &section);
-    EXPECT_TRUE(HasStep(section, "у вершині W: (1; 76) × (1; 16) = 1·16 − 1·76 = -60 < 0"));
+    EXPECT_TRUE(HasStep(section, "у вершині W: VW⃗(1; 76) × WX⃗(1; 16) = 1 · 16 − 1 · 76 = −60 < 0"));
 
     section = {};
     IsConvexFigure(std::vector<TVertex>{{0, 0}, {0, 2}, {2, 2}, {2, 0}, {1, 0}}, &section);
@@ -198,10 +228,12 @@ TEST(PolygonWorking, CheckFindingsNameTheirVerticesAndSides)
         {"bow-tie", kBowTie,
          {"Многокутник неопуклий: у вершині D поворот іншого знаку, ніж у вершині B",
           "Сторони AB і CD перетинаються: пряма через сторону CD перетинає сторону AB"}},
-        // The line through CD cuts AB although the sides themselves do not meet.
+        // The line through CD cuts AB although the sides themselves do not meet: the check says so.
         {"inward corner", {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {0, 4}},
          {"Многокутник неопуклий: у вершині D поворот іншого знаку, ніж у вершині B",
-          "Сторони AB і CD перетинаються: пряма через сторону CD перетинає сторону AB"}},
+          "Сторони AB і CD перетинаються: пряма через сторону CD перетинає сторону AB",
+          "Насправді сторони AB і CD спільних точок не мають: перевірка дивиться лише, чи перетинає пряма, що "
+          "містить сторону CD, сторону AB."}},
         {"collinear at the closing vertices", {{2, 0}, {4, 4}, {0, 0}, {1, 0}},
          {"Три вершини поспіль C, D, A лежать на одній прямій"}},
         {"two vertices", {{0, 0}, {3, 1}},
@@ -258,9 +290,11 @@ TEST_F(PolygonWorkingCommands, ResultsAreTheFieldsTexts)
         Form1->N9->trigger();
         ASSERT_EQ(Count(), before + 1);
         EXPECT_EQ(Last().Caption, "N-кутник — Площа");
-        EXPECT_EQ(Last().Figure, PolygonFigureText(figure));
+        EXPECT_EQ(Last().Figure, PolygonGiven(figure));
+        EXPECT_EQ(Last().Find, "S");
         ASSERT_EQ(Last().Results.size(), 1u);
-        EXPECT_EQ(Last().Results[0], (TWorkingResult{"S", Form1->Edit15->text().toStdString()}));
+        EXPECT_EQ(Last().Results[0].Text, Form1->Edit15->text().toStdString());
+        EXPECT_EQ(Last().Results[0].Unit, kAreaUnit);
 
         Form1->N10->trigger();
         ASSERT_EQ(Count(), before + 2);
@@ -294,20 +328,18 @@ TEST_F(PolygonWorkingCommands, FaultingCommandsKeepWhatTheyReached)
         std::vector<TVertex> figure;
         QAction* TForm1::*item;
         std::string caption;
-        std::string stop;     // the step that says where and why
+        std::string where;    // the step named before the cause
         const char* message;  // the fault
     };
     const Case cases[] = {
         // The second term, 1e200 · 1e200, is beyond what the sum can store.
         {"area sum", {{0, 0}, {1e200, 0}, {1e200, 1e200}}, &TForm1::N9, "N-кутник — Площа",
-         "Зупинено на доданку x₂·y₃ − x₃·y₂ (вершини B і C): сума з ним завелика для числа, яке зберігає програма",
-         platform::kOverflow},
+         "сума Σ: ", platform::kOverflow},
         // The sum is fine; its two-decimal rounding for the field is not.
         {"area field", {{0, 0}, {1e9, 0}, {0, 1e9}}, &TForm1::N9, "N-кутник — Площа",
-         "S не вдалося округлити до двох знаків для поля: число завелике", platform::kInvalidOperation},
+         "S для поля «Площа» (до двох знаків): ", platform::kInvalidOperation},
         {"convexity", {{-1e308, 0}, {1e308, 0}, {0, 1}}, &TForm1::N10, "N-кутник — Опуклість",
-         "Зупинено на повороті у вершині B: сторона чи добуток завеликі для числа, яке зберігає програма",
-         platform::kOverflow},
+         "повороти: ", platform::kOverflow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -318,7 +350,7 @@ TEST_F(PolygonWorkingCommands, FaultingCommandsKeepWhatTheyReached)
         (Form1->*c.item)->trigger();
         ASSERT_EQ(Count(), before + 1);
         EXPECT_EQ(Last().Caption, c.caption);
-        EXPECT_EQ(Last().Failure, FailureInWords(c.message));
+        EXPECT_EQ(Last().Failure, c.where + FailureInWords(c.message));
         EXPECT_EQ(Form1->Edit15->text(), "was");
         EXPECT_EQ(Form1->Edit10->text(), "was");
         ASSERT_FALSE(dialogs.Shown.empty());
@@ -336,7 +368,7 @@ TEST_F(PolygonWorkingCommands, FaultingCheckShowsWhatWasFound)
     ASSERT_EQ(Count(), 1u);
     const TFigureCheckOutcome check = EvaluateFigureCheck({figure});
     EXPECT_EQ(Last().Steps, check.Working.Steps);
-    EXPECT_EQ(Last().Failure, FailureInWords(platform::kInvalidOperation));
+    EXPECT_EQ(Last().Failure, "тест перетину сторін: " + FailureInWords(platform::kInvalidOperation));
 }
 
 }  // namespace

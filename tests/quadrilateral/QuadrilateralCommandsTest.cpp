@@ -214,7 +214,9 @@ std::vector<std::string> Captions()
 }  // namespace
 
 // Area and convexity each add a section whose result is the field's text; the
-// convexity runs the check first, whose findings come before its own section.
+// convexity runs the check first, and its findings follow the convexity's own
+// section: the reader meets the heading of the command chosen first. The area's
+// heading is spelt right, whatever the menu's caption.
 TEST_F(QuadrilateralTest, SectionsOfAreaAndConvexity)
 {
     struct Case {
@@ -225,11 +227,11 @@ TEST_F(QuadrilateralTest, SectionsOfAreaAndConvexity)
     };
     const Case cases[] = {
         {"rectangle", {{"0", "0"}, {"4", "0"}, {"4", "3"}, {"0", "3"}}, platform::TAnswer::Yes,
-         {"Чотирикутник — Плоша", "Чотирикутник — Опуклість"}},
+         {"Чотирикутник — Площа", "Чотирикутник — Опуклість"}},
         {"arrow", {{"0", "0"}, {"2", "1"}, {"4", "0"}, {"2", "3"}}, platform::TAnswer::Yes,
-         {"Чотирикутник — Плоша", "Перевірка фігури", "Чотирикутник — Опуклість"}},
+         {"Чотирикутник — Площа", "Чотирикутник — Опуклість", "Перевірка фігури"}},
         {"bow-tie given up", {{"0", "0"}, {"4", "4"}, {"4", "0"}, {"0", "4"}}, platform::TAnswer::No,
-         {"Чотирикутник — Плоша", "Перевірка фігури", "Чотирикутник — Опуклість"}},
+         {"Чотирикутник — Площа", "Чотирикутник — Опуклість", "Перевірка фігури"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,11 +243,12 @@ TEST_F(QuadrilateralTest, SectionsOfAreaAndConvexity)
         Form1->N12->trigger();
         ASSERT_EQ(Captions(), c.captions);
         const auto& sections = FormWorking->Sections();
-        EXPECT_EQ(sections.front().Results, (std::vector<TWorkingResult>{{"S", Form1->Edit14->text().toStdString()}}));
-        EXPECT_EQ(sections.back().Results, (std::vector<TWorkingResult>{{"", Form1->Edit13->text().toStdString()}}));
+        EXPECT_EQ(sections[0].Results,
+                  (std::vector<TWorkingResult>{{"S", Form1->Edit14->text().toStdString(), kAreaUnit}}));
+        EXPECT_EQ(sections[1].Results, (std::vector<TWorkingResult>{{"", Form1->Edit13->text().toStdString()}}));
     }
     // After No the tabs were reset: the verdict is the empty figure's.
-    EXPECT_EQ(FormWorking->Sections().back().Figure, "вершин не задано");
+    EXPECT_EQ(FormWorking->Sections()[1].Figure, "вершин не задано");
 }
 
 // A fault of the area leaves its field as it was; a fault of the check stops the
@@ -264,8 +267,9 @@ TEST_F(QuadrilateralTest, FaultsLeaveTheFieldsAsTheyWere)
     load({{0, 0}, {1e9, 0}, {1e9, 1e9}, {0, 1e9}});  // S = 1e18: too large to round for the field
     platform::RunHandler([] { Form1->N13Click(); });
     EXPECT_EQ(Form1->Edit14->text(), "was");
-    ASSERT_EQ(Captions(), std::vector<std::string>{"Чотирикутник — Плоша"});
-    EXPECT_EQ(FormWorking->Sections().back().Failure, FailureInWords(platform::kInvalidOperation));
+    ASSERT_EQ(Captions(), std::vector<std::string>{"Чотирикутник — Площа"});
+    EXPECT_EQ(FormWorking->Sections().back().Failure,
+              "S для поля «Площа» (до двох знаків): " + FailureInWords(platform::kInvalidOperation));
     ASSERT_EQ(dialogs.Shown.size(), 1u);
     EXPECT_EQ(dialogs.Shown[0].Kind, "error");
 
@@ -275,7 +279,8 @@ TEST_F(QuadrilateralTest, FaultsLeaveTheFieldsAsTheyWere)
     platform::RunHandler([] { Form1->N12Click(); });
     EXPECT_EQ(Form1->Edit13->text(), "was");
     ASSERT_EQ(Captions(), std::vector<std::string>{"Перевірка фігури"});
-    EXPECT_EQ(FormWorking->Sections().back().Failure, FailureInWords(platform::kInvalidOperation));
+    EXPECT_EQ(FormWorking->Sections().back().Failure,
+              "тест перетину сторін: " + FailureInWords(platform::kInvalidOperation));
     EXPECT_EQ(CheckMessages[2], CheckSlotText(2));  // found before the fault
     ASSERT_EQ(dialogs.Shown.size(), 2u);
     EXPECT_EQ(dialogs.Shown[1].Kind, "error");  // no question asked

@@ -1,6 +1,8 @@
 // The quadrilateral tab's typed vertex and its measures on values, without windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 
@@ -57,6 +59,11 @@ TEST(QuadrilateralEntry, ConvexityOfNoVerticesSaysWhy)
     ASSERT_FALSE(out.Stop.Faulted());
     EXPECT_EQ(out.Working.Figure, "вершин не задано");
     ASSERT_FALSE(out.Working.Steps.empty());
-    EXPECT_EQ(out.Working.Steps.back().Text, "Вершин не задано: поворотів немає, тож різних знаків теж немає");
+    const auto& steps = out.Working.Steps;
+    EXPECT_TRUE(std::any_of(steps.begin(), steps.end(), [](const TWorkingStep& s) {
+        return s.Text == "Вершин не задано: поворотів немає, тож різних знаків теж немає";
+    }));
+    // And that without vertices there is no polygon to be convex.
+    EXPECT_EQ(steps.back().Kind, TWorkingStepKind::Note);
     EXPECT_EQ(out.VerdictText, "Опуклий");
 }

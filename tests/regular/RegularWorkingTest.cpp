@@ -33,7 +33,8 @@ TEST_F(RegularWorkingTest, AreaAddsItsWorkingWithTheFieldsText)
     ASSERT_EQ(Run(&TForm1::N19Click, "4", "5", "30"), "");
     ASSERT_EQ(FormWorking->Sections().size(), 1u);
     EXPECT_EQ(Newest().Caption, "Правильний n-кутник — Площа");
-    EXPECT_EQ(Newest().Results, (std::vector<TWorkingResult>{{"S", Form1->Edit17->text().toStdString()}}));
+    EXPECT_EQ(Newest().Results,
+              (std::vector<TWorkingResult>{{"S", Form1->Edit17->text().toStdString(), kAreaUnit}}));
     EXPECT_EQ(Form1->Edit17->text(), "25");
 }
 
@@ -44,15 +45,15 @@ TEST_F(RegularWorkingTest, FaultsAddTheWorkingTheyStoppedIn)
         size_t before = FormWorking->Sections().size();
         ASSERT_EQ(Run(command, "0", "5", "0"), platform::kDivisionByZero);
         ASSERT_EQ(FormWorking->Sections().size(), before + 1);
-        EXPECT_EQ(Newest().Figure, "n = 0, a = 5");
-        EXPECT_EQ(Newest().Failure, "ділення на нуль");
+        EXPECT_EQ(Newest().Figure, "правильний n-кутник, n = 0, a = 5");
+        EXPECT_EQ(Newest().Failure, "радіус R: ділення на нуль");
         EXPECT_TRUE(Newest().Results.empty());
 
         before = FormWorking->Sections().size();
         ASSERT_EQ(Run(command, "abc", "5", "0"), "'abc' is not a valid integer value");
         ASSERT_EQ(FormWorking->Sections().size(), before + 1);
         // The box keeps the conversion's message; the working says it in Ukrainian.
-        EXPECT_EQ(Newest().Failure, "«abc» — не ціле число");
+        EXPECT_EQ(Newest().Failure, "поле «Кількість вершин»: «abc» — не ціле число");
         EXPECT_TRUE(Newest().Steps.empty());
     }
 }

@@ -26,7 +26,7 @@ TEST_F(TriangleTest, AFaultLeavesTheWorkingReachedAndItsReason)
     for (const Case& c : cases) {
         Type(c.fields);
         SCOPED_TRACE(c.fields[2].toStdString() + " " + c.fields[3].toStdString());
-        // The figure check may add its own section about a flat triangle first.
+        // The figure check may add its own section about a flat triangle after the command's.
         const auto commandSections = [] {
             return std::count_if(FormWorking->Sections().begin(), FormWorking->Sections().end(),
                                  [](const TWorkingSection& s) { return s.Caption != "Перевірка фігури"; });
@@ -34,7 +34,10 @@ TEST_F(TriangleTest, AFaultLeavesTheWorkingReachedAndItsReason)
         const auto before = commandSections();
         EXPECT_EQ(Run(c.handler), c.message);
         ASSERT_EQ(commandSections(), before + 1);
-        const TWorkingSection& s = FormWorking->Sections().back();
+        const auto& sections = FormWorking->Sections();
+        const TWorkingSection& s = *std::find_if(sections.rbegin(), sections.rend(), [](const TWorkingSection& s) {
+            return s.Caption != "Перевірка фігури";
+        });
         SCOPED_TRACE(SectionPlainText(s));
         EXPECT_TRUE(s.Failure.ends_with(FailureInWords(c.message))) << s.Failure;
         EXPECT_TRUE(s.Results.empty());

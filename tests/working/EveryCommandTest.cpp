@@ -57,7 +57,7 @@ std::vector<Command> Lesson()
         // Three points on a line: the areas and the circles stop with their faults.
         {"Трикутник — Площа", [] { TypeTriangle({"0", "0", "1", "1", "3", "3"}); Form1->N3Click(); }},
         {"Трикутник — Описане коло", [] { Form1->N22Click(); }},
-        {"Чотирикутник — Плоша", [&] { quadrilateral(); Form1->N13Click(); }},
+        {"Чотирикутник — Площа", [&] { quadrilateral(); Form1->N13Click(); }},
         {"Чотирикутник — Опуклість", [] { Form1->N12Click(); }},
         {"N-кутник — Площа", [&] { polygon(); Form1->N9Click(); }},
         {"N-кутник — Опуклість", [] { Form1->N10Click(); }},
@@ -100,7 +100,7 @@ TEST_F(EveryCommandTest, TheOpenWindowAddsNoBoxAndEveryCommandWritesItsSection)
     EXPECT_EQ(open, closed);
 
     // Every command of the lesson has its section, in order; the figure check may
-    // add its own before a command's.
+    // add its own after a command's.
     std::vector<std::string> captions;
     for (const TWorkingSection& s : FormWorking->Sections())
         if (s.Caption != "Перевірка фігури") captions.push_back(s.Caption);

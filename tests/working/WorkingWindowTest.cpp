@@ -2,6 +2,7 @@
 // cleared, and its lattice links; and the number display the sections share.
 #include "FormsFixture.h"
 #include "platform/core/Errors.h"
+#include "platform/widgets/ErrorBoundary.h"
 #include "app/appearance/SkinManager.h"
 #include "app/main/Form1.h"
 #include "app/working/FormWorking.h"
@@ -21,7 +22,11 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <QLineEdit>
+
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -215,6 +220,67 @@ TEST_F(WorkingWindowTest, AFaultStillAddsTheSectionWithItsCauseAndGoesOn)
     EXPECT_EQ(FormWorking->Sections()[0].Failure, "ділення на нуль");
     EXPECT_EQ(FormWorking->Sections()[0].Steps.back().Text, "S = 0");
     EXPECT_TRUE(FormWorking->WorkingText->toPlainText().contains("Зупинено: ділення на нуль"));
+}
+
+// A command that runs the figure check midway shows its own section first: the
+// reader meets the heading of the command that was chosen, then what the check found.
+TEST_F(WorkingWindowTest, TheChecksSectionFollowsTheCommandThatRanIt)
+{
+    const auto typeTriangle = [](std::array<const char*, 6> texts) {
+        QLineEdit* fields[] = {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit5, Form1->Edit6};
+        for (int i = 0; i < 6; ++i) fields[i]->setText(texts[size_t(i)]);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {"flat triangle's areas", [&] { typeTriangle({"0", "0", "1", "1", "2", "2"}); Form1->N3Click(); },
+         {"Трикутник — Площа", "Перевірка фігури"}},
+        {"flat triangle's circumcircle", [&] { typeTriangle({"0", "0", "1", "1", "3", "3"}); Form1->N22Click(); },
+         {"Трикутник — Описане коло", "Перевірка фігури"}},
+        {"two-vertex regular polygon", [] {
+             Form1->Edit19->setText("2");
+             Form1->N18Click();
+         },
+         {"Правильний n-кутник — Побудувати", "Перевірка фігури"}},
+        // A sound figure: the check shows nothing.
+        {"sound triangle's areas", [&] { typeTriangle({"0", "0", "4", "0", "0", "3"}); Form1->N3Click(); },
+         {"Трикутник — Площа"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormWorking->WorkingClearClick();
+        dialogs.Answers = {platform::TAnswer::Yes};
+        platform::RunHandler(c.run);
+        std::vector<std::string> captions;
+        for (const TWorkingSection& section : FormWorking->Sections()) captions.push_back(section.Caption);
+        EXPECT_EQ(captions, c.captions);
+    }
+
+    // Sections appended while nothing runs go straight in; a command that ends
+    // by a fault before its own section lets what it ran through.
+    FormWorking->WorkingClearClick();
+    {
+        TOwnSectionFirst outer;
+        {
+            TOwnSectionFirst inner;
+            AppendWorking(Sample("Перевірка фігури"));
+            inner.Append(Sample("Правильний n-кутник — Побудувати"));
+        }
+        EXPECT_TRUE(FormWorking->Sections().empty());  // waiting for the outer command's own
+        outer.Append(Sample("Трикутник — Площа"));
+    }
+    {
+        TOwnSectionFirst faulted;
+        AppendWorking(Sample("Перевірка фігури"));
+    }
+    AppendWorking(Sample("N-кутник — Площа"));
+    std::vector<std::string> captions;
+    for (const TWorkingSection& section : FormWorking->Sections()) captions.push_back(section.Caption);
+    EXPECT_EQ(captions, (std::vector<std::string>{"Трикутник — Площа", "Правильний n-кутник — Побудувати",
+                                                  "Перевірка фігури", "Перевірка фігури", "N-кутник — Площа"}));
 }
 
 TEST(WorkingNumbers, AsTheFieldsShowThem)

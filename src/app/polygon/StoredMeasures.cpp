@@ -10,10 +10,12 @@ namespace {
 // The field gets its text only when the measure reached it; the section comes
 // next, with what was reached; then the fault, if any, goes on.
 template <class Outcome>
-void ApplyMeasure(const Outcome& outcome, const std::optional<std::string>& text, QLineEdit* field)
+void ApplyMeasure(const Outcome& outcome, const std::optional<std::string>& text, QLineEdit* field,
+                  TOwnSectionFirst* order)
 {
     if (text) field->setText(QString::fromStdString(*text));
-    AppendWorking(outcome.Working);
+    if (order) order->Append(outcome.Working);
+    else AppendWorking(outcome.Working);
     outcome.Stop.Raise();
 }
 
@@ -29,11 +31,11 @@ TStoredMeasureInput ClosedStoredFigure(const char* caption)
 void WriteStoredArea(const char* caption, QLineEdit* field)
 {
     const TAreaOutcome area = EvaluateStoredArea(ClosedStoredFigure(caption));
-    ApplyMeasure(area, area.AreaText, field);
+    ApplyMeasure(area, area.AreaText, field, nullptr);
 }
 
-void WriteStoredConvexity(const char* caption, QLineEdit* field)
+void WriteStoredConvexity(const char* caption, QLineEdit* field, TOwnSectionFirst* order)
 {
     const TConvexityOutcome convexity = EvaluateStoredConvexity(ClosedStoredFigure(caption));
-    ApplyMeasure(convexity, convexity.VerdictText, field);
+    ApplyMeasure(convexity, convexity.VerdictText, field, order);
 }

@@ -5,11 +5,13 @@
 #include "geometry/polygon/PolygonEvaluations.h"
 
 class QLineEdit;
+class TOwnSectionFirst;
 
 // The store's figure after its closing copy is written (the measures leave it there).
 TStoredMeasureInput ClosedStoredFigure(const char* caption);
 
 // Writes the closing copy, then S to two decimals; the section "caption" shows the shoelace sum.
 void WriteStoredArea(const char* caption, QLineEdit* field);
-// Writes the closing copy, then "Опуклий" or "Неопуклий"; the section shows the turns.
-void WriteStoredConvexity(const char* caption, QLineEdit* field);
+// Writes the closing copy, then "Опуклий" or "Неопуклий"; the section shows the
+// turns, through `order` when the command ran the check before.
+void WriteStoredConvexity(const char* caption, QLineEdit* field, TOwnSectionFirst* order = nullptr);

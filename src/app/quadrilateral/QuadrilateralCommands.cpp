@@ -4,6 +4,7 @@
 #include "app/polygon/StoredMeasures.h"
 #include "app/main/Form1.h"
 #include "app/state/VertexStore.h"
+#include "app/working/FormWorking.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +41,8 @@ void TForm1::Button2Click()
 void TForm1::N13Click()
 {
     if (RefuseUnfinishedEntry()) return;
-    WriteStoredArea("Чотирикутник — Плоша", Edit14);
+    // The menu's caption keeps its spelling; the working's heading is spelt right.
+    WriteStoredArea("Чотирикутник — Площа", Edit14);
 }
 
 void TForm1::N12Click()
@@ -50,7 +52,9 @@ void TForm1::N12Click()
         return;
     }
     // Two phases: the check may ask and, on No, reset the tabs; the verdict
-    // follows either way, on the figure the store holds then.
+    // follows either way, on the figure the store holds then. Its section comes
+    // first, the check's after it.
+    TOwnSectionFirst order;
     ErrorClick();
-    WriteStoredConvexity("Чотирикутник — Опуклість", Edit13);
+    WriteStoredConvexity("Чотирикутник — Опуклість", Edit13, &order);
 }

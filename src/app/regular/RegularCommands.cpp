@@ -49,21 +49,23 @@ void TForm1::N18Click()
 {
     if (!CountFitsTheStore(*this)) return;
 
+    // The construction's sections (the check's) follow the build's own.
+    TOwnSectionFirst order;
     TForm2& form2 = *Form2;
     const bool clearFirst = form2.CheckBox2->isChecked();
     if (clearFirst) form2.Button1Click();
 
     TRegularOutcome build = EvaluateRegularBuild(ReadRegularFields(*this));
     ApplyRegularPolygon(*this, build);
-    // The construction's own sections come before this one, and a fault of it
-    // ends this one too.
+    // A fault of the construction ends this one too.
     if (!build.Stop.Faulted()) {
         RunEvaluation(build.Working, build.Stop, [&] {
             build.Stop.At = TRegularStage::Construction;
             N8Click();
         });
+        if (build.Stop.Faulted()) build.Working.Failure = "побудова: " + build.Working.Failure;
     }
-    AppendWorking(build.Working);
+    order.Append(build.Working);
     build.Stop.Raise();
 }
 

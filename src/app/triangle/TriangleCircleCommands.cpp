@@ -28,6 +28,8 @@ void DrawTriangleCircles(const TCirclesOutcome& circles, int32_t width, int32_t 
 void RunTriangleCircles(TForm1& form, TTriangleCircles which)
 {
     const bool sizeAfterBuild = which == TTriangleCircles::Inscribed;
+    // The construction's check, if it shows a section, follows the circles' own.
+    TOwnSectionFirst order;
     // The count is the triangle's even when a field then turns the command down.
     VertexCount = 3;
     const TTriangleFields fields = ReadTriangleFields(form);
@@ -50,7 +52,7 @@ void RunTriangleCircles(TForm1& form, TTriangleCircles which)
         if (sizeAfterBuild) pictureSize();
         RunEvaluation(circles.Working, circles.Stop, [&] { DrawTriangleCircles(circles, width, height); });
     }
-    AppendWorking(circles.Working);
+    order.Append(circles.Working);
     circles.Stop.Raise();
 }
 

@@ -39,6 +39,8 @@ void TForm1::N2Click()
 
 void TForm1::N3Click()
 {
+    // The check's section, if it shows one, follows the areas' own.
+    TOwnSectionFirst order;
     const TTriangleFields fields = ReadTriangleFields(*this);
     TAreasOutcome areas = EvaluateTriangleAreas(fields);
     if (areas.Triangle) {
@@ -53,7 +55,7 @@ void TForm1::N3Click()
     SetText(Edit18, areas.VectorText);
     if (areas.PickTip) Edit21->setToolTip(QString::fromStdString(*areas.PickTip));
     SetText(Edit21, areas.PickText);
-    AppendWorking(areas.Working);
+    order.Append(areas.Working);
     areas.Stop.Raise();
 }
 

@@ -7,6 +7,9 @@
 #include "platform/widgets/OuterGeometry.h"
 #include "platform/widgets/WindowFont.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
@@ -185,7 +188,56 @@ void TFormWorking::WorkingTextAnchorClick(const QUrl& link)
     }
 }
 
-void AppendWorking(const TWorkingSection& section)
+namespace {
+
+// Sections waiting for the section of the command that ran theirs, oldest
+// first, and how many TOwnSectionFirst scopes are open.
+std::vector<TWorkingSection> waiting;
+int openScopes = 0;
+
+void AppendNow(const TWorkingSection& section)
 {
     if (FormWorking) FormWorking->Append(section);
+}
+
+void AppendWaiting()
+{
+    std::vector<TWorkingSection> sections = std::move(waiting);
+    waiting.clear();
+    for (const TWorkingSection& section : sections) AppendNow(section);
+}
+
+}  // namespace
+
+void AppendWorking(const TWorkingSection& section)
+{
+    if (openScopes > 0) waiting.push_back(section);
+    else AppendNow(section);
+}
+
+TOwnSectionFirst::TOwnSectionFirst() : first_(waiting.size()) { ++openScopes; }
+
+TOwnSectionFirst::~TOwnSectionFirst()
+{
+    if (done_) return;
+    --openScopes;
+    // A fault ended the command before its own section: what it ran still shows.
+    if (openScopes == 0) {
+        try {
+            AppendWaiting();
+        } catch (...) {
+            waiting.clear();
+        }
+    }
+}
+
+void TOwnSectionFirst::Append(const TWorkingSection& own)
+{
+    if (done_) return;
+    done_ = true;
+    --openScopes;
+    // Ahead of the sections of the commands this one ran; an enclosing command's
+    // own section will come ahead of them all.
+    waiting.insert(waiting.begin() + std::ptrdiff_t(std::min(first_, waiting.size())), own);
+    if (openScopes == 0) AppendWaiting();
 }

@@ -75,5 +75,26 @@ private:
 // Created with the other windows; lives until exit.
 extern TFormWorking* FormWorking;
 
-// Adds the section to the working window, when there is one.
+// Adds the section to the working window, when there is one; while a
+// TOwnSectionFirst is open, after the section of the command that opened it.
 void AppendWorking(const TWorkingSection& section);
+
+// A command that runs another midway (the triangle's areas and the
+// quadrilateral's convexity run the figure check, a build runs the construction)
+// opens this first: the sections of what it runs wait and follow its own, so the
+// reader meets the heading of the command that was chosen before the check's.
+// A fault that ends the command before Append lets the waiting sections through.
+class TOwnSectionFirst {
+public:
+    TOwnSectionFirst();
+    ~TOwnSectionFirst();
+    TOwnSectionFirst(const TOwnSectionFirst&) = delete;
+    TOwnSectionFirst& operator=(const TOwnSectionFirst&) = delete;
+
+    // The command's own section, then the sections that waited for it.
+    void Append(const TWorkingSection& own);
+
+private:
+    size_t first_;
+    bool done_ = false;
+};

@@ -3,6 +3,7 @@
 #include "geometry/polygon/ConvexHull.h"
 #include "geometry/polygon/HullWorking.h"
 #include "geometry/polygon/PolygonRules.h"
+#include "geometry/polygon/PolygonWorking.h"
 #include "geometry/polygon/VertexText.h"
 #include "platform/core/NumberFormat.h"
 
@@ -22,11 +23,21 @@ void ListAndMeasure(THullOutcome& out, bool countLine)
     AddHullCorners(out.Working, hull);
 
     out.Stop.At = THullStage::Area;
-    out.Area = platform::FormatTwoDecimals(PolygonArea(hull, &out.Working));
-    out.Working.Result("S", *out.Area);
+    const double area = PolygonArea(hull, &out.Working);
+    out.Area = platform::FormatTwoDecimals(area);
+    AddFieldResult(out.Working, "S", *out.Area, area, kAreaUnit);
     out.Stop.At = THullStage::Perimeter;
-    out.Perimeter = platform::FormatTwoDecimals(PolygonPerimeter(hull, &out.Working));
-    out.Working.Result("P", *out.Perimeter);
+    const double perimeter = PolygonPerimeter(hull, &out.Working);
+    out.Perimeter = platform::FormatTwoDecimals(perimeter);
+    AddFieldResult(out.Working, "P", *out.Perimeter, perimeter, kLengthUnit);
+}
+
+// Where the hull stopped, before the cause in words.
+void NameTheStep(THullOutcome& out)
+{
+    if (!out.Stop.Faulted()) return;
+    static constexpr const char* kSteps[] = {"пошук вершин оболонки", "список вершин", "площа S", "периметр P"};
+    out.Working.Failure = std::string(kSteps[int(out.Stop.At)]) + ": " + out.Working.Failure;
 }
 
 }  // namespace
@@ -42,6 +53,7 @@ THullOutcome EvaluateAutomaticHull(const THullInput& input)
         out.Hull = std::move(hull);
         ListAndMeasure(out, false);
     });
+    NameTheStep(out);
     return out;
 }
 
@@ -54,5 +66,6 @@ THullOutcome EvaluateJarvisHull(const THullInput& input)
         out.Hull = JarvisMarch(input.Points, &out.Working);
         ListAndMeasure(out, true);
     });
+    NameTheStep(out);
     return out;
 }

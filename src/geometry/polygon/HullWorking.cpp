@@ -9,7 +9,7 @@ namespace {
 // A point by its letter and coordinates, "C(4; 4)".
 std::string Named(std::span<const TVertex> points, int32_t index)
 {
-    return WorkingPoint(VertexName(index + 1), points[index].X, points[index].Y);
+    return FullPoint(VertexName(index + 1), points[index].X, points[index].Y);
 }
 
 bool SamePlace(TVertex a, TVertex b) { return a.X == b.X && a.Y == b.Y; }
@@ -20,7 +20,8 @@ TWorkingSection HullSection(std::string caption, std::span<const TVertex> points
 {
     TWorkingSection section;
     section.Caption = std::move(caption);
-    section.Figure = PolygonFigureText(points);
+    section.Figure = points.empty() ? "точок не задано" : "точки " + PolygonFigureText(points);
+    section.Find = "опукла оболонка, її площа S і периметр P";
     return section;
 }
 
@@ -32,7 +33,7 @@ void AddJarvisStart(TWorkingSection& section, std::span<const TVertex> points, i
     }
     section.Part("Початкова точка");
     std::string why =
-        Named(points, start) + " — найнижча точка (найменше y = " + WorkingNumber(points[start].Y) + ")";
+        Named(points, start) + " — найнижча точка (найменше y = " + FullNumber(points[start].Y).Text + ")";
     if (lowestCount > 1) why += "; з " + std::to_string(lowestCount) + " найнижчих точок — найправіша";
     section.Step(why);
     if (points.size() == 1) {
@@ -88,7 +89,7 @@ void AddAutomaticHullSteps(TWorkingSection& section, std::span<const TVertex> po
     }
     const int32_t start = hull[0];
     section.Part("Початкова точка");
-    std::string why = Named(points, start) + " — найлівіша точка (найменше x = " + WorkingNumber(points[start].X) + ")";
+    std::string why = Named(points, start) + " — найлівіша точка (найменше x = " + FullNumber(points[start].X).Text + ")";
     const auto leftmost = std::count_if(points.begin(), points.end(),
                                         [&](const TVertex& p) { return p.X == points[start].X; });
     if (leftmost > 1) why += "; з " + std::to_string(leftmost) + " таких точок — перша за номером";

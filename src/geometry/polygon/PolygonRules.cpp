@@ -65,6 +65,7 @@ double Shoelace(std::span<const TVertex> figure, [[maybe_unused]] Working* worki
         if constexpr (kWorking) {
             working->Reached = n;
             working->Done = true;
+            working->Whole = true;
             working->Sum = sum;
             working->Area = area;
         }
@@ -200,7 +201,7 @@ bool SegmentsMeet(const TVertex& a, const TVertex& b, const TVertex& c, const TV
 // The first two sides of the closed figure, not neighbours, with a point in
 // common. Sides of no length are left out first, so the sides on either side
 // of a repeated vertex count as neighbours.
-std::optional<std::pair<size_t, size_t>> FirstTouchingSides(std::span<const TVertex> figure)
+std::optional<std::pair<size_t, size_t>> TouchingSides(std::span<const TVertex> figure)
 {
     const size_t n = figure.size();
     const auto next = [&](size_t k) -> const TVertex& { return figure[k + 1 < n ? k + 1 : 0]; };
@@ -286,7 +287,7 @@ bool FigureConvexity(std::span<const TVertex> figure, TConvexity& working)
     } else {
         // One sign only: the polygon still winds more than once round when its
         // sides cross, as a star's do.
-        working.TouchingSides = FirstTouchingSides(figure);
+        working.TouchingSides = TouchingSides(figure);
         working.Convex = !working.TouchingSides;
     }
     return working.Convex;
@@ -299,4 +300,16 @@ bool IsConvexFigure(std::span<const TVertex> figure, TWorkingSection* working)
     TConvexity convexity;
     if (!working) return FigureConvexity(figure, convexity);
     return WithSteps(*working, convexity, [&] { return FigureConvexity(figure, convexity); }, AddConvexitySteps);
+}
+
+std::optional<std::pair<size_t, size_t>> FirstTouchingSides(std::span<const TVertex> figure)
+{
+    return TouchingSides(figure);
+}
+
+bool SidesMeet(std::span<const TVertex> figure, size_t i, size_t j)
+{
+    const size_t n = figure.size();
+    const auto next = [&](size_t k) -> const TVertex& { return figure[k + 1 < n ? k + 1 : 0]; };
+    return SegmentsMeet(figure[i], next(i), figure[j], next(j));
 }

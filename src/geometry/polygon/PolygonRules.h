@@ -51,6 +51,7 @@ struct TShoelace {
     std::vector<TShoelaceTerm> Terms;  // the first kWorkingStepsShown terms
     size_t Reached = 0;                // terms summed; below VertexCount when the sum faulted
     bool Done = false;                 // the sum finished: Sum and Area are set
+    bool Whole = false;                // every term and the sum are exact whole numbers
     double Sum = 0;                    // signed
     double Area = 0;                   // |Sum| / 2
 };
@@ -125,3 +126,10 @@ bool IsConvexPolygon(std::span<const TVertex> figure, TConvexity* turns = nullpt
 // faults are those of IsConvexPolygon. With a section, the turns and the sides
 // go there as PolygonArea's steps do.
 bool IsConvexFigure(std::span<const TVertex> figure, TWorkingSection* working = nullptr);
+
+// The first two sides of the closed figure, not neighbours, that have a point in
+// common (0-based, side k from vertex k + 1 to the next one, the smaller first):
+// the figure crosses itself. Sides of no length are left out.
+std::optional<std::pair<size_t, size_t>> FirstTouchingSides(std::span<const TVertex> figure);
+// Sides i and j (0-based, as above) have a point in common, ends included.
+bool SidesMeet(std::span<const TVertex> figure, size_t i, size_t j);

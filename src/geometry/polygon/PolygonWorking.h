@@ -10,9 +10,48 @@
 #include "geometry/polygon/PolygonRules.h"
 #include "geometry/working/WorkingSection.h"
 
-// "A(0; 0), B(4; 0), C(0; 3)"; a long figure as its first vertices and
-// "… (усього 25 вершин)"; "вершин не задано" for none.
+// "A(0; 0), B(4; 0), C(0; 3)" in school numbers; a long figure as its first
+// vertices and "… (усього 25 вершин)"; "вершин не задано" for none.
 std::string PolygonFigureText(std::span<const TVertex> figure);
+// «Дано» of a measure: "△ABC, A(0; 0), …", "чотирикутник ABCD, …",
+// "многокутник ABCDE, …"; a long figure by its number of vertices.
+std::string PolygonGiven(std::span<const TVertex> figure);
+
+// A chain "S = ½·|Σ| = ½ · |24| = 12" written link by link: "=" while every
+// number printed so far is the value itself, "≈" from the first rounding on, so
+// every "=" on the page holds for the numbers as printed.
+class TChain {
+public:
+    explicit TChain(std::string start) : text_(std::move(start)) {}
+    // Numbers put into the formula; `exact` when each of them is printed as it is.
+    TChain& Put(const std::string& numbers, bool exact);
+    // A value the chain reaches.
+    TChain& Value(double value);
+    // √ of a value, then the root: "√25 = 5", "√17 ≈ 4,12".
+    TChain& Root(double square, double root);
+    const std::string& Text() const { return text_; }
+    bool Rounded() const { return rounded_; }
+
+private:
+    void Link(bool exact);
+    std::string text_;
+    bool rounded_ = false;
+};
+
+// A number in full where it is a short decimal (what a student types: 3,14159,
+// 2,125), else as SchoolNumber shows it; Exact says which.
+TShownNumber FullNumber(double value);
+// "A(3,14159; 0)" with full numbers.
+std::string FullPoint(const std::string& name, double x, double y);
+
+// A number put into a formula (negatives in parentheses); `exact` is cleared when
+// the text printed is a rounding of it.
+std::string PutNumber(double value, bool& exact);
+
+// The answer as its field shows it, in its unit; where a school would write the
+// value otherwise (a tiny area the field shows as 0), that value beside it.
+void AddFieldResult(TWorkingSection& section, std::string name, const std::string& field, double value,
+                    const char* unit);
 
 // The shoelace sum term by term (up to kWorkingStepsShown, then a summary), Σ and
 // S = ½·|Σ|; after a fault, the terms reached and where the sum stopped.

@@ -38,7 +38,9 @@ struct TRegularOutcome {
     // The values in the order they are read or computed; after a fault, the ones before it.
     std::optional<int32_t> N;
     std::optional<double> Side;
+    std::string TypedSide;               // the side's text, as typed
     std::optional<double> Radius;        // R
+    std::optional<double> InscribedRadius;  // r, for three vertices or more
     std::optional<double> StartDegrees;  // φ₀ as typed
     std::optional<double> StartAngle;    // φ₀ in radians
     // The vertices as walked, each into its slot 1, 2, …: all of them, or up to
