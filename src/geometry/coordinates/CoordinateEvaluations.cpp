@@ -39,9 +39,9 @@ public:
     explicit TChain(std::string start, bool exact = true) : text_(std::move(start)), about_(!exact) {}
     TChain& Then(const std::string& expression, bool exact = true)
     {
+        about_ = about_ || !exact;
         text_ += about_ ? " ≈ " : " = ";
         text_ += expression;
-        about_ = about_ || !exact;
         return *this;
     }
     TChain& Then(const TCN& v) { return Then(CoordinateText(v), ShownExactly(v)); }
@@ -116,6 +116,18 @@ std::string Term(const TCN& k, const char* variable, bool first)
     if (*variable && number == "1") number.clear();
     if (first) return (negative ? "−" : "") + number + variable;
     return std::string(negative ? " − " : " + ") + number + variable;
+}
+
+// "4 · (−2)", "− 3 · 3", "− (y − 2)": a coefficient times a factor, its sign apart
+// after the first; 1 and −1 leave only the sign.
+std::string Product(const TCN& k, const std::string& factor, bool first)
+{
+    const bool negative = k.Sign() < 0;
+    const std::string number = CoordinateText(negative ? -k : k);
+    const std::string sign = first ? (negative ? "−" : "") : (negative ? " − " : " + ");
+    if (number == "1") return sign + factor;
+    const bool joined = factor.starts_with("(") || factor == "x" || factor == "y";
+    return sign + number + (joined ? "" : " · ") + factor;
 }
 
 std::string LineEquation(const TLine& line)
@@ -333,8 +345,10 @@ bool TEvaluation::WriteLine(const TPoint& p, const TPoint& q, TLine& line, bool 
     line = Normalized(LineThrough(p, q));
     const std::string equation = LineEquation(line);
     const bool exact = line.A.Exact() && line.B.Exact() && line.C.Exact();
-    w_.Line(std::string(exact ? "" : "≈ ") + CoordinateOperand(a) + Shifted("x", p.X) + " − " + CoordinateOperand(b) +
-            Shifted("y", p.Y) + " = 0, отже " + equation);
+    std::string expanded;
+    if (!a.IsZero()) expanded = Product(a, Shifted("x", p.X), true);
+    if (!b.IsZero()) expanded += Product(-b, Shifted("y", p.Y), expanded.empty());
+    w_.Line(expanded + (exact ? " = 0, отже " : " = 0, отже ≈ ") + equation);
     if (!exact) w_.Note("Коефіцієнти округлено: координати мають забагато знаків, щоб рахувати точно.");
     Answer(name + ": " + equation);
     if (slopeForm) {
@@ -433,7 +447,8 @@ void TEvaluation::CircleThree(const TPoint& a, const TPoint& b, const TPoint& c)
     }
     w_.Step("Центр O(x₀; y₀) рівновіддалений від точок: OA² = OB², OA² = OC²; звідси");
     const auto equation = [](const TCN& p, const TCN& q, const TCN& r) {
-        return Term(p, "x₀", true) + Term(q, "y₀", p.IsZero()) + " = " + CoordinateText(r);
+        return (p.IsZero() ? "" : Term(p, "x₀", true)) + (q.IsZero() ? "" : Term(q, "y₀", p.IsZero())) + " = " +
+               CoordinateText(r);
     };
     w_.Line("2(x₂ − x₁)x₀ + 2(y₂ − y₁)y₀ = x₂² + y₂² − x₁² − y₁²: " + equation(a1, b1, c1));
     w_.Line("2(x₃ − x₁)x₀ + 2(y₃ − y₁)y₀ = x₃² + y₃² − x₁² − y₁²: " + equation(a2, b2, c2));
@@ -480,9 +495,11 @@ void TEvaluation::PointPosition(const TPoint& a, const TPoint& b, const TPoint& 
     if (WriteLine(a, b, line, false)) {
         const TCN value = line.A * c.X + line.B * c.Y + line.C;
         const int s = value.Sign();
-        TChain chain("Підставимо " + PointText(c.Name, c.X, c.Y) + ": " + Term(line.A, "", true) + "·" +
-                     CoordinateOperand(c.X) + Term(line.B, "", false) + "·" + CoordinateOperand(c.Y) +
-                     (line.C.IsZero() ? "" : Term(line.C, "", false)));
+        std::string put;
+        if (!line.A.IsZero()) put = Product(line.A, CoordinateOperand(c.X), true);
+        if (!line.B.IsZero()) put += Product(line.B, CoordinateOperand(c.Y), put.empty());
+        if (!line.C.IsZero()) put += Term(line.C, "", false);
+        TChain chain("Підставимо " + PointText(c.Name, c.X, c.Y) + " у ліву частину рівняння: " + put);
         chain.Then(value);
         // Which hand of the way from A to B: the sign of the cross product AB × AC.
         const TCN cross = (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
@@ -492,7 +509,7 @@ void TEvaluation::PointPosition(const TPoint& a, const TPoint& b, const TPoint& 
         else
             where = std::string(cross.Sign() > 0 ? "ліворуч" : "праворуч") + " від прямої " + a.Name + b.Name +
                     " (якщо йти від " + a.Name + " до " + b.Name + ")";
-        w_.Step(chain.Text() + (s == 0 ? " = 0: точка лежить на прямій." : s > 0 ? " > 0" : " < 0"));
+        w_.Step(chain.Text() + (s == 0 ? ": точка лежить на прямій." : s > 0 ? " > 0" : " < 0"));
         if (s != 0) w_.Line("Точка " + c.Name + " лежить " + where + ".");
         w_.Result("", "точка " + c.Name + " " + where);
         Answer("точка " + c.Name + " " + where);
@@ -552,16 +569,17 @@ void TEvaluation::LineCircle(const std::vector<TPoint>& p)
     // The line's points C + t·CD⃗ into the circle's equation: ut² + 2vt + w = 0.
     const TCN ux = d.X - c.X, uy = d.Y - c.Y, wx = c.X - a.X, wy = c.Y - a.Y;
     const TCN u = ux * ux + uy * uy, v = ux * wx + uy * wy, w = wx * wx + wy * wy - r2;
-    w_.Step("Точки прямої: x = x₃ + t(x₄ − x₃), y = y₃ + t(y₄ − y₃); у рівняння кола: " + CoordinateText(u) + "t²" +
-            Term(TCN(2) * v, "t", false) + (w.IsZero() ? "" : Term(w, "", false)) + " = 0");
+    w_.Step("Точки прямої: x = x₃ + t(x₄ − x₃), y = y₃ + t(y₄ − y₃); у рівнянні кола вони дають at² + 2kt + c = 0: " +
+            CoordinateText(u) + "t²" + (v.IsZero() ? "" : Term(TCN(2) * v, "t", false)) +
+            (w.IsZero() ? "" : Term(w, "", false)) + " = 0");
     const TCN quarter = v * v - u * w;
-    w_.Step(TChain("D / 4").Then(CoordinateOperand(v) + "² − " + CoordinateOperand(u) + " · " + CoordinateOperand(w),
+    w_.Step(TChain("D₁ = k² − ac").Then(CoordinateOperand(v) + "² − " + CoordinateOperand(u) + " · " + CoordinateOperand(w),
                                 ShownExactly(v) && ShownExactly(u) && ShownExactly(w))
                 .Then(quarter)
                 .Text());
     const int s = quarter.Sign();
     if (s < 0) {
-        w_.Line("D < 0: спільних точок немає, пряма CD проходить поза колом.");
+        w_.Line("D₁ < 0: спільних точок немає, пряма CD проходить поза колом.");
         w_.Result("", "спільних точок немає");
         Answer("спільних точок немає");
         return;
@@ -573,17 +591,17 @@ void TEvaluation::LineCircle(const std::vector<TPoint>& p)
     };
     if (s == 0) {
         const TCN t = -v / u;
-        w_.Line("D = 0: пряма CD дотикається до кола.");
+        w_.Line("D₁ = 0: пряма CD дотикається до кола.");
         const std::string shown = point(t, "P");
-        w_.Step(TChain("t = −v / u").Then(t).Text() + "; " + shown);
+        w_.Step(TChain("t = −k / a").Then(t).Text() + "; " + shown);
         w_.Result("", "дотик у точці " + shown);
         Answer("пряма дотикається до кола: " + shown);
         return;
     }
     const TCoordinateRoot root = SquareRoot(quarter);
     const TCN t1 = (-v - root.Root) / u, t2 = (-v + root.Root) / u;
-    w_.Line("D > 0: дві спільні точки.");
-    w_.Step(TChain("t = (−v ± √(D / 4)) / u").Then(t1).Text() + ", " + CoordinateText(t2));
+    w_.Line("D₁ > 0: дві спільні точки.");
+    w_.Step(TChain("t₁ = (−k − √D₁) / a").Then(t1).Text() + "; " + TChain("t₂ = (−k + √D₁) / a").Then(t2).Text());
     const std::string p1 = point(t1, "P₁"), p2 = point(t2, "P₂");
     const bool exact = ShownExactly(t1) && ShownExactly(t2);
     w_.Step(p1 + ", " + p2 + (exact ? "" : " (координати округлено)"));
@@ -638,7 +656,10 @@ void TEvaluation::Vectors(const std::vector<TPoint>& p)
     const std::string angle = SchoolNumber(degrees) + "°";
     const bool angleExact = ShowNumber(degrees).Exact && (dot.IsZero() || cross.IsZero());
     w_.Step("φ" + std::string(angleExact ? " = " : " ≈ ") + angle);
-    w_.Result("φ", std::string(angleExact ? "" : "≈ ") + SchoolNumber(degrees), kDegreeUnit);
+    if (angleExact)
+        w_.Result("φ", SchoolNumber(degrees), kDegreeUnit);
+    else
+        w_.Result("", "φ ≈ " + angle);
     Answer(std::string("φ ") + (angleExact ? "= " : "≈ ") + angle);
     if (cross.IsZero()) {
         const std::string how = dot.Sign() > 0 ? "співнапрямлені" : "протилежно напрямлені";
