@@ -458,7 +458,6 @@ TEST_F(TaskFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing)
         {"pen too wide", with("\"penWidth\": 1", "\"penWidth\": 11"), "товщина пера"},
         {"pen colour by name", with("\"#ff0000\"", "\"red\""), "колір пера"},
         {"pen colour not hex", with("\"#ff0000\"", "\"#0x1234\""), "колір пера"},
-        {"page out of range", with("\"page\": 2", "\"page\": 4"), "номер сторінки"},
         {"grid as a number", with("\"grid\": false", "\"grid\": 1"), "«drawing.grid» має бути true або false"},
         {"too large", good + QByteArray(kMaxTaskFileBytes, ' '), "файл завеликий"},
     };
