@@ -1,5 +1,6 @@
 // The coordinate page's evaluations on values: the points' texts in, the
 // answers, the picture and the working out, without a window.
+#include "WorkingChains.h"
 #include "geometry/coordinates/CoordinateDrawing.h"
 #include "geometry/coordinates/CoordinateEvaluations.h"
 #include "geometry/coordinates/CoordinateNumber.h"
@@ -74,6 +75,7 @@ TEST_F(CoordinateEvaluationTest, TheStartPointsGiveTheTextbookAnswers)
         const TCoordinateOutcome out = EvaluateCoordinates(c.Command, input);
         EXPECT_FALSE(out.Stop.Faulted());
         EXPECT_EQ(out.Lines, c.Lines);
+        for (const std::string& fault : WorkingFaults(out.Working)) ADD_FAILURE() << fault;
     }
 }
 
@@ -151,6 +153,8 @@ TEST_F(CoordinateEvaluationTest, SpecialCasesGetAPlainAnswer)
         const std::string working = Working(out);
         EXPECT_EQ(working.find('-'), std::string::npos) << working;
         EXPECT_EQ(working.find('E'), std::string::npos) << working;
+        // Every chain holds for the numbers as printed.
+        for (const std::string& fault : WorkingFaults(out.Working)) ADD_FAILURE() << fault;
     }
 }
 
