@@ -43,7 +43,9 @@ const QString kControls = QStringLiteral("docs/controls.md");
 // plus the hidden check button.
 const QRegularExpression kControlName(
     QStringLiteral("^(?:Form([1-4]|Working)\\.)?((?:Edit|Memo|Button|CheckBox|UpDown|Label|Shape|Image|TabSheet|PageControl|"
-                   "MainMenu|FileListBox|WebBrowser|N|n)\\d+|Error|NWorking|Working[A-Z][a-z]+|CheckBox[A-Z][a-z]+)$"));
+                   "MainMenu|FileListBox|WebBrowser|N|n)\\d+|Error|NWorking|Working[A-Z][a-z]+|CheckBox[A-Z][a-z]+|"
+                   "Edit[A-D][xy]|EditRatio|CoordinateResults|NCoordinates|NDistance|NMidpoint|NDivide|NLine|"
+                   "NCircleCentre|NCircleDiameter|NCircleThree|NPointPosition|NLinesMeet|NLineCircle|NVectors)$"));
 const QRegularExpression kHandlerName(
     QStringLiteral("^(?:TForm([1-4]|Working)::)?([A-Za-z][A-Za-z0-9]*(?:Click|MouseDown|MouseMove|MouseUp|Create|Close|Activate))$"));
 const QRegularExpression kPath(QStringLiteral("^[A-Za-z0-9_.-]+(?:/[A-Za-z0-9_.-]+)*/(?:[A-Za-z0-9_.-]+)?$"));

@@ -99,6 +99,9 @@ void CommandRunner::PrepareFiles()
     task.VertexCount = 4;
     task.Vertices = {{1, 1}, {-2, 3}, {5, -1e300}, {0.1, 7}};
     task.PolygonList = {"1      1"};
+    // Unlike either marker the outputs are learned with, so opening it shows in every field.
+    task.CoordinatePoints = {"0,5", "1", "2", "3", "4", "5", "8", "9"};
+    task.CoordinateRatio = "2";
     const QByteArray taskData = TaskFileData(task);
     QFile goodTask(dir + "good.ortalis");
     if (goodTask.open(QIODevice::WriteOnly)) goodTask.write(taskData);
@@ -142,8 +145,10 @@ void CommandRunner::LearnOutputs()
         for (int i = 0; i < 4; ++i) Vertices[i + 1] = {square[i][0], square[i][1]};
         VertexCount = 4;
         EntryCursor = 0;
-        // Every command starts on an empty picture, whatever an earlier one loaded.
+        // Every command starts on an empty picture, whatever an earlier one loaded,
+        // and «Перебудувати» builds the figure, whatever an earlier command drew.
         Form2->Image1->Picture().Clear();
+        Form2->Rebuild = nullptr;
         ShowSecondaryWindows();
     };
     for (const QString marker : {"7", "6"}) {

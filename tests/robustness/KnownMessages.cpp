@@ -23,6 +23,9 @@ const char* const kErrorMessages[] = {
     "Unknown picture file extension (.%s)",
     "Bitmap image is not valid",
     "JPEG error #%d",
+    // The coordinate page: the field that holds no number, and why.
+    "Координата %s точки %s: %s",
+    "Відношення λ: %s",
     // The skin list's folder.
     "Cannot change to folder \"%s\". %s",
 };

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -431,8 +432,10 @@ TEST_F(TaskFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing)
         {"a JSON list", "[\"ortalis-task\"]", "це не файл завдання"},
         {"cut short", good.left(good.size() / 2), "файл пошкоджений або обрізаний"},
         {"not UTF-8", with("\"x1\": \"0\"", "\"x1\": \"\xC3\x28\""), "файл пошкоджений або обрізаний"},
-        {"newer version", with("\"version\": 1", "\"version\": 2"), "новішою версією програми"},
-        {"no version", with("\"version\": 1,", ""), "бракує значення «version»"},
+        {"newer version", with("\"version\": 2", "\"version\": 3"), "новішою версією програми"},
+        {"no version", with("\"version\": 2,", ""), "бракує значення «version»"},
+        {"no coordinate page", with("\"coordinates\"", "\"coordinate\""), "бракує значення «coordinates»"},
+        {"page past the coordinates", with("\"page\": 2", "\"page\": 5"), "номер сторінки"},
         {"missing key", with("\"count\": \"3\",\n    \"countReadOnly\"", "\"countReadOnly\""),
          "бракує значення «polygon.count»"},
         {"number for a text", with("\"x1\": \"0\"", "\"x1\": 0"), "«triangle.x1» має бути текстом"},
@@ -455,7 +458,6 @@ TEST_F(TaskFileTest, BadFilesAreRefusedWithTheirReasonAndChangeNothing)
         {"pen too wide", with("\"penWidth\": 1", "\"penWidth\": 11"), "товщина пера"},
         {"pen colour by name", with("\"#ff0000\"", "\"red\""), "колір пера"},
         {"pen colour not hex", with("\"#ff0000\"", "\"#0x1234\""), "колір пера"},
-        {"page out of range", with("\"page\": 2", "\"page\": 4"), "номер сторінки"},
         {"grid as a number", with("\"grid\": false", "\"grid\": 1"), "«drawing.grid» має бути true або false"},
         {"too large", good + QByteArray(kMaxTaskFileBytes, ' '), "файл завеликий"},
     };
@@ -525,13 +527,39 @@ TEST_F(TaskFileTest, AFileWithoutTheGridOpensWithTheGridOff)
     EXPECT_FALSE(Form2->CheckBoxGrid->isChecked());
 }
 
+// Files of version 1, written before the coordinate page, open with its start
+// values; such a file cannot show that page.
+TEST_F(TaskFileTest, AVersionOneFileOpensWithTheCoordinatePageAtItsStart)
+{
+    TTask task;
+    task.CoordinatePoints[0] = "7";
+    task.CoordinateResults = {"Середина AB", "  M(2,5; 4)"};
+    QString text = QString::fromUtf8(TaskFileData(task));
+    text.replace("\"version\": 2", "\"version\": 1");
+    text.remove(QRegularExpression(",\n  \"coordinates\": \\{[^}]*\\}"));
+    ASSERT_FALSE(text.contains("coordinates"));
+    const TTaskRead old = ParseTask(text.toUtf8());
+    ASSERT_TRUE(old.Task) << old.Problem.toStdString();
+    EXPECT_EQ(old.Task->CoordinatePoints, TTask{}.CoordinatePoints);
+    EXPECT_TRUE(old.Task->CoordinateResults.isEmpty());
+
+    Form1->EditAx->setText("9");
+    Form1->CoordinateResults->SetLines({"Відстань AB", "  AB = 1"});
+    ApplyTask(*old.Task, *Form1, *Form2);
+    EXPECT_EQ(Form1->EditAx->text(), "1");
+    EXPECT_TRUE(Form1->CoordinateResults->Lines().isEmpty());
+
+    text.replace("\"page\": 2", "\"page\": 4");
+    EXPECT_FALSE(ParseTask(text.toUtf8()).Task);
+}
+
 TEST_F(TaskFileTest, TheFileIsReadableJsonWithItsFormatFirst)
 {
     TTask task;
     task.Triangle[0] = "ї\"\\\x01";
     task.Vertices = {{0.1, -0.0}};
     const QByteArray data = TaskFileData(task);
-    EXPECT_TRUE(data.startsWith("{\n  \"format\": \"ortalis-task\",\n  \"version\": 1,\n"));
+    EXPECT_TRUE(data.startsWith("{\n  \"format\": \"ortalis-task\",\n  \"version\": 2,\n"));
     EXPECT_TRUE(data.contains("\"x1\": \"ї\\\"\\\\\\u0001\""));  // UTF-8 as it is, escapes only where JSON needs them
     EXPECT_TRUE(data.contains("[\"0.1\", \"-0\"]"));
     EXPECT_TRUE(data.contains("\"penColor\": \"#ff0000\""));
@@ -712,6 +740,10 @@ TEST_F(TaskFileTest, ATaskPutIntoTheWindowsIsCapturedBackWhole)
     other.Grid = true;
     other.PenWidth = 7;
     other.PenColor = 0x123456;
+    other.Page = 4;
+    other.CoordinatePoints = {"0,5", "-1", "", "x", "1e3", "2", "3", "4"};
+    other.CoordinateRatio = "-2";
+    other.CoordinateResults = {"Відстань AB", "  AB = 5"};
 
     // Whatever the user had reached, a result on the page included.
     Form1->Edit7->setText("4");

@@ -54,6 +54,32 @@ void ShowWorldWindow(TForm2& form2, const TWorldWindow& window)
 
 }  // namespace
 
+TWorldCanvas StartPicture(TForm2& form2, const TWorldWindow& fitted)
+{
+    TDrawing& drawing = *form2.Drawing;
+    const bool blank = form2.CheckBox2->isChecked();
+    const bool fixedWindow = form2.CheckBox1->isChecked();
+    const bool grid = form2.CheckBoxGrid->isChecked();
+
+    // Marks over the former picture would not fit the new one.
+    form2.LatticeOverlay->hide();
+    form2.HullPointsOverlay->hide();
+    // Blank through the clear button when asked, then show the window.
+    if (blank) form2.Button1Click();
+    form2.ShowInFront();
+    PrepareBitmap(drawing, blank);
+
+    drawing.Window = fitted;
+    if (fixedWindow) UseTypedWindow(drawing.Window, form2);
+    ShowWorldWindow(form2, drawing.Window);
+
+    // The grid under everything else; its numbers take the place of the axes'
+    // ticks at 1 and -1, which run together on a wide window.
+    const TWorldCanvas world = drawing.World();
+    if (grid) DrawGrid(world);
+    return world;
+}
+
 void TForm1::N8Click()
 {
     // Before the check, which would otherwise ask about the stale slots.
@@ -66,31 +92,16 @@ void TForm1::N8Click()
     if (!FigureAccepted) return;
 
     TForm2& form2 = *Form2;
-    TDrawing& drawing = *form2.Drawing;
-    const bool blank = form2.CheckBox2->isChecked();
-    const bool fixedWindow = form2.CheckBox1->isChecked();
-    const bool grid = form2.CheckBoxGrid->isChecked();
     const bool circumscribedCircle = CheckBox1->isChecked();
     const bool inscribedCircle = CheckBox2->isChecked();
+    const bool grid = form2.CheckBoxGrid->isChecked();
     const int32_t n = ClampedVertexCount(VertexCount);
     const std::span<const TVertex> figure = StoredFigure(n);
 
-    // Marks over the former picture would not fit the new one.
-    form2.LatticeOverlay->hide();
-    form2.HullPointsOverlay->hide();
-    // Blank through the clear button when asked, then show the window.
-    if (blank) form2.Button1Click();
-    form2.ShowInFront();
-    PrepareBitmap(drawing, blank);
-
-    drawing.Window = FitWorldWindow(figure);
-    if (fixedWindow) UseTypedWindow(drawing.Window, form2);
-    ShowWorldWindow(form2, drawing.Window);
-
-    // The grid under everything else; its numbers take the place of the axes'
-    // ticks at 1 and -1, which run together on a wide window.
-    const TWorldCanvas world = drawing.World();
-    if (grid) DrawGrid(world);
+    // «Перебудувати» builds the figure again from now on.
+    form2.Rebuild = nullptr;
+    const TWorldCanvas world = StartPicture(form2, FitWorldWindow(figure));
+    TDrawing& drawing = *form2.Drawing;
 
     // The regular polygon's circles, for whatever figure is built; the side is
     // read afresh for each. Over the grid they are outlines, so it shows through.

@@ -231,7 +231,16 @@ void TForm2::Button1Click()
     canvas.Pen.Color = platform::clBlack;
 }
 
-void TForm2::Button2Click() { Form1->N8Click(); }
+void TForm2::Button2Click()
+{
+    if (Rebuild) {
+        // A copy: the picture may set Rebuild again while it runs.
+        const std::function<void()> rebuild = Rebuild;
+        rebuild();
+    } else {
+        Form1->N8Click();
+    }
+}
 
 void TForm2::Button3Click()
 {

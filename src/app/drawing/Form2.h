@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -87,6 +88,10 @@ public:
     // Where the save and open dialogs start: the user's pictures folder until a
     // file has been chosen, then the folder of the file chosen last.
     QString PictureFolder;
+
+    // What «Перебудувати» draws again: the last picture of a command that drew
+    // something else than the construction; empty, the construction itself.
+    std::function<void()> Rebuild;
 
     // The colour the colour dialog returned last; it opens on it next time.
     platform::TColor ColorDialog1Color = platform::clBlack;

@@ -57,6 +57,7 @@ TForm1::TForm1(QWidget* parent)
     BuildQuadrilateralTab();
     BuildPolygonTab();
     BuildRegularTab();
+    BuildCoordinatesTab();
     PageControl1->setCurrentWidget(TabSheet3);
 
     // Buttons are placed here; their captions, visibility and handlers are rows of
@@ -226,6 +227,46 @@ void TForm1::BuildRegularTab()
     LabelFor(Label25, Edit17);
     LabelFor(Label26, Memo3);
     SetTabOrder({Edit19, Edit20, Edit22, Edit17, CheckBox1, CheckBox2, Memo3});
+}
+
+void TForm1::BuildCoordinatesTab()
+{
+    TabSheet5 = Named(new QWidget, "TabSheet5");
+    PageControl1->addTab(TabSheet5, "Координати");
+    QWidget* p = TabSheet5;
+    MakeLabel(p, "LabelPoints", "Координати точок", 16, 12);
+    // A row per point: its letter, then x and y.
+    struct Row {
+        const char* Letter;
+        QLineEdit** X;
+        QLineEdit** Y;
+        const char* XName;
+        const char* YName;
+        const char* XStart;
+        const char* YStart;
+    };
+    const Row rows[] = {{"A", &EditAx, &EditAy, "EditAx", "EditAy", "1", "2"},
+                        {"B", &EditBx, &EditBy, "EditBx", "EditBy", "4", "6"},
+                        {"C", &EditCx, &EditCy, "EditCx", "EditCy", "-2", "3"},
+                        {"D", &EditDx, &EditDy, "EditDx", "EditDy", "5", "-1"}};
+    int y = 36;
+    for (const Row& row : rows) {
+        const std::string letter = std::string("LabelPoint") + row.Letter;
+        MakeLabel(p, letter.c_str(), row.Letter, 16, y + 4);
+        const std::string xLabel = std::string("Label") + row.XName, yLabel = std::string("Label") + row.YName;
+        LabelFor(MakeLabel(p, xLabel.c_str(), "x", 36, y + 4), *row.X = MakeEdit(p, row.XName, row.XStart, 50, y, 57));
+        LabelFor(MakeLabel(p, yLabel.c_str(), "y", 124, y + 4), *row.Y = MakeEdit(p, row.YName, row.YStart, 138, y, 57));
+        y += 32;
+    }
+    QLabel* ratio = MakeLabel(p, "LabelRatio", "λ", 16, y + 4);
+    EditRatio = MakeEdit(p, "EditRatio", "1", 50, y, 57);
+    LabelFor(ratio, EditRatio);
+    QLabel* results = MakeLabel(p, "LabelCoordinateResults", "Відповіді", 220, 12);
+    CoordinateResults = MakeMemo(p, "CoordinateResults", 220, 32, 380, 290);
+    CoordinateResults->setReadOnly(true);
+    CoordinateResults->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    LabelFor(results, CoordinateResults);
+    SetTabOrder({EditAx, EditAy, EditBx, EditBy, EditCx, EditCy, EditDx, EditDy, EditRatio, CoordinateResults});
 }
 
 void TForm1::BuildMenu()

@@ -41,6 +41,7 @@ public:
     QWidget* TabSheet2 = nullptr;
     QWidget* TabSheet3 = nullptr;
     QWidget* TabSheet4 = nullptr;
+    QWidget* TabSheet5 = nullptr;
 
     // "Трикутник"
     QLabel* Label5 = nullptr;
@@ -112,6 +113,19 @@ public:
     platform::TMemo* Memo3 = nullptr;
     QLabel* Label26 = nullptr;
 
+    // "Координати": the points A, B, C, D, the ratio λ and the answers
+    // (src/app/coordinates/CoordinateCommands.cpp).
+    QLineEdit* EditAx = nullptr;
+    QLineEdit* EditAy = nullptr;
+    QLineEdit* EditBx = nullptr;
+    QLineEdit* EditBy = nullptr;
+    QLineEdit* EditCx = nullptr;
+    QLineEdit* EditCy = nullptr;
+    QLineEdit* EditDx = nullptr;
+    QLineEdit* EditDy = nullptr;
+    QLineEdit* EditRatio = nullptr;
+    platform::TMemo* CoordinateResults = nullptr;
+
     // The menus, their items and the buttons, with their handlers NameClick: a
     // member each, declared by the list of the window's commands.
 #define ORTALIS_DECLARE_MENU(Name, Caption) QMenu* Name = nullptr;
@@ -164,6 +178,7 @@ private:
     void BuildQuadrilateralTab();
     void BuildPolygonTab();
     void BuildRegularTab();
+    void BuildCoordinatesTab();
     void BuildMenu();
     void ConnectHandlers();
     static void PressOnEnter(QLineEdit* field, QPushButton* button);

@@ -43,6 +43,19 @@
     ITEM(N18, "Побудувати", Regular)                                                          \
     ITEM(N19, "Площа", Regular)                                                               \
                                                                                               \
+    MENU(NCoordinates, "Координати")                                                          \
+    ITEM(NDistance, "Відстань AB", Coordinates)                                               \
+    ITEM(NMidpoint, "Середина AB", Coordinates)                                               \
+    ITEM(NDivide, "Поділ AB у відношенні λ", Coordinates)                                     \
+    ITEM(NLine, "Пряма AB", Coordinates)                                                      \
+    ITEM(NCircleCentre, "Коло з центром A через B", Coordinates, .AfterSeparator())           \
+    ITEM(NCircleDiameter, "Коло на діаметрі AB", Coordinates)                                 \
+    ITEM(NCircleThree, "Коло через A, B, C", Coordinates)                                     \
+    ITEM(NPointPosition, "Положення точки C", Coordinates, .AfterSeparator())                 \
+    ITEM(NLinesMeet, "Перетин прямих AB і CD", Coordinates)                                   \
+    ITEM(NLineCircle, "Перетин прямої CD і кола", Coordinates)                                \
+    ITEM(NVectors, "Вектори AB⃗ і CD⃗", Coordinates, .AfterSeparator())                        \
+                                                                                              \
     MENU(N14, "Налаштування")                                                                 \
     ITEM(N15, "Змінити...", Main)                                                             \
                                                                                               \

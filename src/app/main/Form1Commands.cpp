@@ -16,6 +16,7 @@ constexpr const char* kPolygon = "src/app/polygon/PolygonCommands.cpp";
 constexpr const char* kHulls = "src/app/polygon/HullCommands.cpp";
 constexpr const char* kEntry = "src/app/polygon/PolygonEntry.cpp";
 constexpr const char* kRegular = "src/app/regular/RegularCommands.cpp";
+constexpr const char* kCoordinates = "src/app/coordinates/CoordinateCommands.cpp";
 
 #define ROW_MENU(Name, Caption) ORTALIS_MENU(TForm1, Name, Caption),
 #define ROW_ITEM(Name, Caption, File, ...) ORTALIS_ITEM(TForm1, Name, Caption, k##File) __VA_ARGS__,

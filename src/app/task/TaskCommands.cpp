@@ -89,6 +89,11 @@ void EachPageControl(Task& task, const TForm1& f, Access& access)
     access.Checked(f.CheckBox1, task.CircumscribedCircle);
     access.Checked(f.CheckBox2, task.InscribedCircle);
     access.Lines(f.Memo3, task.RegularList);
+
+    QLineEdit* const points[] = {f.EditAx, f.EditAy, f.EditBx, f.EditBy, f.EditCx, f.EditCy, f.EditDx, f.EditDy};
+    for (int i = 0; i < 8; ++i) access.Text(points[i], task.CoordinatePoints[i]);
+    access.Text(f.EditRatio, task.CoordinateRatio);
+    access.Lines(f.CoordinateResults, task.CoordinateResults);
 }
 
 template <class Task, class Access>
@@ -124,7 +129,7 @@ TTask CaptureTask(const TForm1& f, const TForm2& d)
 {
     TTask task;
     TControlReader reader;
-    task.Page = std::clamp(f.PageControl1->currentIndex(), 0, 3);
+    task.Page = std::clamp(f.PageControl1->currentIndex(), 0, 4);
     EachPageControl(task, f, reader);
 
     // The commands keep both within the store; clamped all the same, so that a

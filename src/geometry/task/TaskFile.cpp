@@ -313,7 +313,7 @@ TTask ReadTask(const QByteArray& data)
                    .arg(version).arg(kTaskFormatVersion));
 
     TTask task;
-    task.Page = top.Integer("page", 0, 3, "номер сторінки «page»");
+    task.Page = top.Integer("page", 0, version >= 2 ? 4 : 3, "номер сторінки «page»");
 
     const Reader triangle = top.Object("triangle");
     const char* const kTriangleKeys[] = {"x1", "y1", "x2", "y2", "x3", "y3"};
@@ -341,6 +341,15 @@ TTask ReadTask(const QByteArray& data)
     task.CircumscribedCircle = regular.Flag("circumscribedCircle");
     task.InscribedCircle = regular.Flag("inscribedCircle");
     task.RegularList = regular.Lines("list");
+
+    // Files of version 1 have no coordinate page: it keeps its start values.
+    if (version >= 2) {
+        const Reader coordinates = top.Object("coordinates");
+        const char* const kPointKeys[] = {"ax", "ay", "bx", "by", "cx", "cy", "dx", "dy"};
+        for (int i = 0; i < 8; ++i) task.CoordinatePoints[i] = coordinates.Text(kPointKeys[i]);
+        task.CoordinateRatio = coordinates.Text("ratio");
+        task.CoordinateResults = coordinates.Lines("results");
+    }
 
     const Reader store = top.Object("store");
     task.VertexCount = store.Integer("vertexCount", 0, MaxVertices, "кількість вершин «store.vertexCount»");
@@ -386,6 +395,8 @@ bool SameTask(const TTask& a, const TTask& b)
            a.PolygonList == b.PolygonList && a.RegularCount == b.RegularCount && a.RegularSide == b.RegularSide &&
            a.RegularAngle == b.RegularAngle && a.CircumscribedCircle == b.CircumscribedCircle &&
            a.InscribedCircle == b.InscribedCircle && a.RegularList == b.RegularList &&
+           a.CoordinatePoints == b.CoordinatePoints && a.CoordinateRatio == b.CoordinateRatio &&
+           a.CoordinateResults == b.CoordinateResults &&
            a.VertexCount == b.VertexCount && a.EntryCursor == b.EntryCursor &&
            a.EntryUnfinished == b.EntryUnfinished && a.WindowMin == b.WindowMin &&
            a.WindowMax == b.WindowMax && a.StaticWindow == b.StaticWindow && a.Clearing == b.Clearing &&
@@ -431,6 +442,13 @@ QByteArray TaskFileData(const TTask& task)
     w.Raw("circumscribedCircle", Flag(task.CircumscribedCircle));
     w.Raw("inscribedCircle", Flag(task.InscribedCircle));
     w.Lines("list", task.RegularList);
+    w.Close();
+
+    w.Open("coordinates");
+    const char* const kPointKeys[] = {"ax", "ay", "bx", "by", "cx", "cy", "dx", "dy"};
+    for (int i = 0; i < 8; ++i) w.Text(kPointKeys[i], task.CoordinatePoints[i]);
+    w.Text("ratio", task.CoordinateRatio);
+    w.Lines("results", task.CoordinateResults);
     w.Close();
 
     w.Open("store");

@@ -14,7 +14,8 @@
 #include <vector>
 
 inline constexpr const char* kTaskFormatName = "ortalis-task";
-inline constexpr int kTaskFormatVersion = 1;
+// 2 added the coordinate page; files of version 1 open with its start values.
+inline constexpr int kTaskFormatVersion = 2;
 inline constexpr const char* kTaskExtension = "ortalis";
 inline constexpr const char* kTaskMimeType = "application/x-ortalis-task";
 // The bounds of what a task file may hold, chosen so that every task the
@@ -34,7 +35,7 @@ inline constexpr qsizetype kMaxTaskListLines = 100000;
 // Everything a task file holds. The texts are the fields' texts as typed; the
 // flags are the controls' states the entry cycle leaves behind.
 struct TTask {
-    int Page = 2;  // the page shown: 0 triangle .. 3 regular polygon
+    int Page = 2;  // the page shown: 0 triangle .. 3 regular polygon, 4 coordinates
 
     std::array<QString, 6> Triangle{"0", "0", "4", "0", "0", "3"};  // x1 y1 x2 y2 x3 y3
 
@@ -57,6 +58,11 @@ struct TTask {
     bool CircumscribedCircle = false;
     bool InscribedCircle = false;
     QStringList RegularList;
+
+    // The coordinate page: x and y of A, B, C, D, the ratio λ and the answers.
+    std::array<QString, 8> CoordinatePoints{"1", "2", "4", "6", "-2", "3", "5", "-1"};
+    QString CoordinateRatio = "1";
+    QStringList CoordinateResults;
 
     int32_t VertexCount = 0;
     int32_t EntryCursor = 0;
