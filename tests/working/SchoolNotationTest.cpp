@@ -30,7 +30,8 @@ TEST(SchoolNumbers, RoundedOrExactAsPrinted)
         {std::sqrt(18.0), "4,24", false},
         {-3, kMinus + "3", true},
         {2147483648.000015, "2" + kGap + "147" + kGap + "483" + kGap + "648", false},
-        {-2.125, kMinus + "2,12", false},  // the fields' rounding, ties to even
+        {-2.125, kMinus + "2,13", false},  // a school rounds halves up, the fields to even
+        {14.875, "14,88", false},
         {20000, "20" + kGap + "000", true},
         {16e9, "16" + kGap + "000" + kGap + "000" + kGap + "000", true},
         {-12345.5, kMinus + "12" + kGap + "345,5", true},

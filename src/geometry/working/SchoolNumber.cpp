@@ -76,8 +76,11 @@ TShownNumber ShowNumber(double value)
         const auto end = std::to_chars(buf, buf + sizeof buf, std::nearbyint(value), std::chars_format::fixed, 0).ptr;
         return {SchoolText(std::string(buf, end)), std::nearbyint(value) == value};
     }
-    const double rounded = platform::RoundTo(value, 0.01);
-    return {SchoolText(platform::FloatToStr(rounded)), CloseEnough(rounded, value)};
+    // A school rounds halves up (14,875 ≈ 14,88), where the fields round them
+    // to even; the answer line keeps the field's text and says so beside it.
+    const long double hundredths = std::round(static_cast<long double>(value) * 100);
+    const double rounded = static_cast<double>(hundredths / 100);
+    return {SchoolText(platform::FloatToStr(rounded)), CloseEnough(hundredths / 100, value)};
 }
 
 const char* EqualsOrAbout(double value) { return ShowNumber(value).Exact ? "=" : "≈"; }
