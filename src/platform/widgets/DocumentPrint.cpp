@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 #include <QPrinter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace platform {
@@ -21,6 +23,20 @@ QString PrintHtmlDocument(const QString& html, QPrinter& printer)
     }
     QTextDocument document;
     SetDocumentHtml(document, html);
+    // The page's indents are screen pixels, but laid out for the printer they are
+    // taken as its own dots, where 18 pixels of indent would be a hair: they are
+    // turned into the printer's dots for the same length on paper. (The space
+    // above and below a block is scaled by the layout itself.)
+    const qreal scale = printer.logicalDpiX() / 96.0;
+    QTextCursor cursor(&document);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(format.leftMargin() * scale);
+        format.setRightMargin(format.rightMargin() * scale);
+        format.setTextIndent(format.textIndent() * scale);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
     // QTextDocument::print says nothing when the printer refuses to start: for a
     // file, what shows it is a file that is not there afterwards.
     document.print(&printer);
