@@ -48,6 +48,21 @@ QString Flat(QString text, bool blanks = true)
     return text.replace(QRegularExpression("\\s+"), blanks ? " " : "").trimmed();
 }
 
+// pdftotext's pages (split by form feeds) without the number at each foot, which
+// would otherwise stand inside a line wrapped across the page break.
+QString WithoutPageNumbers(const QString& text)
+{
+    static const QRegularExpression number("\\A\\s*\\d+\\s*\\z");
+    QStringList pages = text.split('\f');
+    for (QString& page : pages) {
+        QStringList lines = page.split('\n');
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty()) lines.removeLast();
+        if (!lines.isEmpty() && number.match(lines.last()).hasMatch()) lines.removeLast();
+        page = lines.join('\n');
+    }
+    return pages.join('\n');
+}
+
 // The text of an OpenDocument content.xml, a line per paragraph or heading.
 QString OdfText(const QString& xml)
 {
@@ -207,7 +222,7 @@ TEST_F(WorkingKeepTest, APrintedPdfHasEverySectionAsText)
     ASSERT_TRUE(Contents(Path("printed.pdf")).startsWith("%PDF"));
     const QString text = RunTool("pdftotext", {"-enc", "UTF-8", Path("printed.pdf"), "-"});
     ASSERT_FALSE(text.isEmpty()) << "pdftotext found no text";
-    ExpectEveryLineIn(text, "printed.pdf", false);
+    ExpectEveryLineIn(WithoutPageNumbers(text), "printed.pdf", false);
     // Text, not a picture of it.
     if (!QStandardPaths::findExecutable("pdfimages").isEmpty()) {
         EXPECT_EQ(RunTool("pdfimages", {"-list", Path("printed.pdf")}).split('\n', Qt::SkipEmptyParts).size(), 2);
