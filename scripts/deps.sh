@@ -3,8 +3,9 @@
 ORTALIS_PACKAGES="g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev fonts-dejavu-core fonts-dejavu-extra"
 # The tests and benchmarks add GoogleTest and Google Benchmark; packaging and the
 # install test add librsvg2-bin, which renders the icon's PNG sizes (and the SVG
-# export's test renders its files with it); poppler-utils lists a printed PDF's images.
-ORTALIS_TEST_PACKAGES="libgtest-dev libbenchmark-dev librsvg2-bin poppler-utils"
+# export's test renders its files with it); poppler-utils lists a printed PDF's images
+# and reads its text; unzip reads the text of a saved OpenDocument file back.
+ORTALIS_TEST_PACKAGES="libgtest-dev libbenchmark-dev librsvg2-bin poppler-utils unzip"
 
 ortalis_missing_packages() {
     local missing="" p

@@ -44,6 +44,11 @@ const OwnBox kOwnBoxes[] = {
     {"message", "Помилка", "Не вдалося відкрити завдання «%s»: %s."},
     // A task file that cannot be written, told as one that cannot be opened.
     {"message", "Помилка", "Не вдалося зберегти завдання «%s»: %s."},
+    // The working printed or saved: a file or printer refused, or nothing to keep yet.
+    {"message", "Помилка", "Не вдалося зберегти хід розв'язання «%s»: %s."},
+    {"message", "Помилка", "Не вдалося надрукувати хід розв'язання: %s."},
+    {"message", "Хід розв'язання",
+     "У вікні ще немає жодного розв'язання: виконайте команду, яка щось обчислює, і її хід з'явиться тут."},
     // A task past what a file may hold: what the save would leave out.
     {"question", "Зберегти завдання", "Завдання не вміститься у файл цілком: .*"},
     // A construction, area or convexity while a typed entry has not reached its count.

@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QUrl>
 #include <algorithm>
@@ -42,12 +41,6 @@ QString DroppedTask(const QMimeData* data)
     if (!url.isLocalFile()) return {};
     const QString path = url.toLocalFile();
     return path.endsWith(QString(".") + kTaskExtension, Qt::CaseInsensitive) ? path : QString();
-}
-
-QString DocumentsFolder()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 bool SameFolder(const QString& a, const QString& b)
@@ -180,14 +173,14 @@ QString TForm1::OpenTaskFolder() const
 {
     if (!TaskFolder.isEmpty()) return TaskFolder;
     const QString examples = ExamplesFolderPath();
-    return QFileInfo(examples).isDir() ? examples : DocumentsFolder();
+    return QFileInfo(examples).isDir() ? examples : platform::DocumentsFolder();
 }
 
 QString TForm1::SaveTaskFolder() const
 {
     // The examples come with the program, often in a folder the user cannot write.
     if (!TaskFolder.isEmpty() && !SameFolder(TaskFolder, ExamplesFolderPath())) return TaskFolder;
-    return DocumentsFolder();
+    return platform::DocumentsFolder();
 }
 
 bool TForm1::OpenTaskFile(const QString& path)

@@ -1,7 +1,12 @@
 #include "app/working/FormWorking.h"
 
 #include "app/working/FormWorkingCommands.h"
+#include "geometry/working/WorkingDocument.h"
+#include "platform/core/FileAccess.h"
+#include "platform/core/HtmlDocument.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/DocumentPrint.h"
 
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/widgets/OuterGeometry.h"
@@ -12,8 +17,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMimeData>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -31,6 +40,10 @@ TFormWorking* FormWorking = nullptr;
 namespace {
 
 constexpr const char* kLatticeScheme = "ortalis-lattice";
+
+// Said instead of printing or saving an empty page.
+constexpr const char* kNothingYet =
+    "У вікні ще немає жодного розв'язання: виконайте команду, яка щось обчислює, і її хід з'явиться тут.";
 
 }  // namespace
 
@@ -55,11 +68,15 @@ TFormWorking::TFormWorking(QWidget* parent) : QWidget(parent, Qt::Window)
 
     // Captions and handlers: FormWorkingCommands.cpp.
     WorkingCopy = platform::Named(new QPushButton(this), "WorkingCopy");
+    WorkingPrint = platform::Named(new QPushButton(this), "WorkingPrint");
+    WorkingSave = platform::Named(new QPushButton(this), "WorkingSave");
     WorkingClear = platform::Named(new QPushButton(this), "WorkingClear");
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(WorkingCopy);
+    buttons->addWidget(WorkingPrint);
+    buttons->addWidget(WorkingSave);
     buttons->addWidget(WorkingClear);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -173,6 +190,70 @@ void TFormWorking::WorkingClearClick()
     sections_.clear();
     ids_.clear();
     WorkingText->clear();
+}
+
+QString TFormWorking::DocumentHtml() const
+{
+    const std::string date = QDate::currentDate().toString("dd.MM.yyyy").toStdString();
+    return QString::fromStdString(WorkingDocumentHtml(sections_, date));
+}
+
+void TFormWorking::WorkingPrintClick()
+{
+    if (sections_.empty()) {
+        platform::Dialogs().MessageBox(this, kWorkingDocumentTitle, kNothingYet);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(kWorkingDocumentTitle);
+    if (!platform::Dialogs().Print(this, printer)) return;
+    const QString problem = platform::PrintHtmlDocument(DocumentHtml(), printer);
+    if (!problem.isEmpty())
+        platform::Dialogs().MessageBox(this, "Помилка", QString("Не вдалося надрукувати хід розв'язання: %1.").arg(problem));
+}
+
+TWorkingSaveTarget WorkingSaveTarget(const QString& chosen, int filterIndex)
+{
+    struct Typed {
+        const char* suffix;
+        const char* format;
+    };
+    static constexpr Typed kTyped[] = {{".odt", "odt"}, {".html", "html"}, {".htm", "html"}};
+    for (const Typed& typed : kTyped)
+        if (chosen.endsWith(QLatin1String(typed.suffix), Qt::CaseInsensitive)) return {chosen, typed.format};
+    switch (filterIndex) {
+    case 1: return {chosen + ".odt", "odt"};
+    case 2: return {chosen + ".html", "html"};
+    default: return {};
+    }
+}
+
+void TFormWorking::WorkingSaveClick()
+{
+    if (sections_.empty()) {
+        platform::Dialogs().MessageBox(this, kWorkingDocumentTitle, kNothingYet);
+        return;
+    }
+    const auto targetName = [](const platform::TFileChoice& choice) {
+        return WorkingSaveTarget(choice.FileName, choice.FilterIndex).FileName;
+    };
+    const QString folder = SaveFolder.isEmpty() ? platform::DocumentsFolder() : SaveFolder;
+    const std::optional<platform::TFileChoice> choice =
+        platform::Dialogs().SaveFile(this, kSaveFilter, 1, folder, targetName);
+    if (!choice) return;
+    const TWorkingSaveTarget target = WorkingSaveTarget(choice->FileName, choice->FilterIndex);
+    if (target.FileName.isEmpty()) return;
+    const QString html = DocumentHtml();
+    const QByteArray data = target.Format == "odt" ? platform::OdtData(html) : html.toUtf8();
+    // Told as a refused task save is: the file and the reason, in Ukrainian.
+    const auto problem = [&](const QString& reason) {
+        platform::Dialogs().MessageBox(this, "Помилка", QString("Не вдалося зберегти хід розв'язання «%1»: %2.")
+                                                            .arg(QDir::toNativeSeparators(target.FileName), reason));
+    };
+    if (data.isEmpty()) return problem("документ не вдалося скласти");
+    if (const auto failure = platform::TryWriteFileReplacing(target.FileName, data))
+        return problem(platform::WriteFailureReason(*failure, target.FileName));
+    SaveFolder = QFileInfo(target.FileName).absolutePath();
 }
 
 void TFormWorking::WorkingTextAnchorClick(const QUrl& link)

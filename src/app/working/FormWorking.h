@@ -5,6 +5,7 @@
 // so it keeps its place and size.
 #include "geometry/working/WorkingSection.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -23,6 +24,15 @@ public:
     QTextBrowser* WorkingText = nullptr;
     QPushButton* WorkingCopy = nullptr;   // "Копіювати"
     QPushButton* WorkingClear = nullptr;  // "Очистити"
+    QPushButton* WorkingPrint = nullptr;  // "Друкувати"
+    QPushButton* WorkingSave = nullptr;   // "Зберегти…"
+
+    // The save dialog's choices: an OpenDocument text, which office programs
+    // open, first; a web page second.
+    static constexpr const char* kSaveFilter =
+        "Документ OpenDocument (*.odt)|*.odt|Вебсторінка (*.html)|*.html";
+    // The folder the last save went to; empty until then.
+    QString SaveFolder;
 
     // The newest sections kept: a lesson's worth and more. Past it the oldest go,
     // so a program left running all day does not grow without end. They go a
@@ -47,6 +57,12 @@ public:
     void WorkingCopyClick();
     // Empties the view.
     void WorkingClearClick();
+    // Every section, under a title and the date, through the print dialog.
+    void WorkingPrintClick();
+    // The same into a file the save dialog names: .odt or .html.
+    void WorkingSaveClick();
+    // The page that printing and saving lay out.
+    QString DocumentHtml() const;
     // A link of a section: "ortalis-lattice:<id>" shows that section's lattice points.
     void WorkingTextAnchorClick(const QUrl& link);
 
@@ -71,6 +87,16 @@ private:
     // Where each section starts in the text, by position.
     std::vector<int> starts_;
 };
+
+// What a save writes for a name chosen in the save dialog: the name as typed
+// when it ends in ".odt", ".html" or ".htm" (any letter case), else the name and
+// the extension of the filter chosen. Format "odt" or "html"; empty for an
+// unknown filter.
+struct TWorkingSaveTarget {
+    QString FileName;
+    QString Format;
+};
+TWorkingSaveTarget WorkingSaveTarget(const QString& chosen, int filterIndex);
 
 // Created with the other windows; lives until exit.
 extern TFormWorking* FormWorking;

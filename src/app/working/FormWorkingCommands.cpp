@@ -8,6 +8,8 @@ constexpr const char* kWindow = "src/app/working/FormWorking.cpp";
 
 constexpr platform::TCommandRow<TFormWorking> kCommands[] = {
     ORTALIS_BUTTON(TFormWorking, WorkingCopy, "Копіювати", kWindow),
+    ORTALIS_BUTTON(TFormWorking, WorkingPrint, "Друкувати", kWindow),
+    ORTALIS_BUTTON(TFormWorking, WorkingSave, "Зберегти…", kWindow),
     ORTALIS_BUTTON(TFormWorking, WorkingClear, "Очистити", kWindow),
 };
 

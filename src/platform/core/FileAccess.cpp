@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
@@ -336,6 +337,12 @@ QString WriteFailureReason(const TFileFailure& failure, const QString& path)
     case EIO: return "на диск не вдалося записати (збій пристрою)";
     default: return "файл не вдається записати (" + failure.SystemText + ")";
     }
+}
+
+QString DocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 }  // namespace platform

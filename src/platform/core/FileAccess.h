@@ -56,4 +56,8 @@ QString WriteFailureReason(const TFileFailure& failure, const QString& path);
 // The full path as the messages show it.
 QString ShownPath(const QString& path);
 
+// Where a save dialog starts when the user has chosen no folder yet: the user's
+// documents folder, or the home folder where there is none.
+QString DocumentsFolder();
+
 }  // namespace platform
