@@ -2,9 +2,11 @@
 
 #include "geometry/drawing/WorldCanvas.h"
 #include "geometry/triangle/TriangleWorking.h"
+#include "platform/core/TextConversion.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,13 @@ TWidePoint operator-(TWidePoint p, TWidePoint q) { return {p.X - q.X, p.Y - q.Y}
 Wide Dot(TWidePoint p, TWidePoint q) { return p.X * q.X + p.Y * q.Y; }
 Wide Cross(TWidePoint p, TWidePoint q) { return p.X * q.Y - p.Y * q.X; }
 Wide Abs(Wide v) { return v < 0 ? -v : v; }
+Wide Gcd(Wide a, Wide b)
+{
+    a = Abs(a);
+    b = Abs(b);
+    while (b != 0) a = std::exchange(b, a % b);
+    return a;
+}
 
 // The facts of one triangle that every command starts from, index 0, 1, 2 for
 // the vertex A, B, C and the side a, b, c opposite it.
@@ -81,7 +90,53 @@ std::string RootText(Wide square)
 }
 
 std::string Int(Wide v) { return SchoolInteger(v); }
+// n / 2 of n ≥ 0 exactly, grouped: "6", "8 000 000 000 000 000 000", "7,5".
+std::string HalfText(Wide n)
+{
+    const std::string whole = SchoolInteger(n / 2);
+    return n % 2 == 0 ? whole : whole + platform::DecimalSeparator() + "5";
+}
 std::string Op(Wide v) { return SchoolOperandInteger(v); }
+
+// The chain's end for a value known exactly as a fraction: " = 0,64" when two
+// decimals write it as it is, " ≈ 0,33" when they round it. Decided on the
+// integers, so it holds for coordinates of any size.
+bool TwoDecimalsHold(Wide numerator, Wide denominator) { return (numerator * 100) % denominator == 0; }
+Long FractionValue(Wide numerator, Wide denominator) { return Long(numerator) / Long(denominator); }
+std::string ThenFraction(Wide numerator, Wide denominator)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    return std::string(TwoDecimalsHold(numerator, denominator) ? " = " : " ≈ ") +
+           SchoolNumber(double(FractionValue(numerator, denominator)));
+}
+// " = (2; 1,5)" of (x; y) = (nx; ny) / d.
+std::string ThenFractionPoint(Wide nx, Wide ny, Wide d)
+{
+    if (d < 0) {
+        nx = -nx;
+        ny = -ny;
+        d = -d;
+    }
+    const bool exact = TwoDecimalsHold(nx, d) && TwoDecimalsHold(ny, d);
+    return std::string(exact ? " = (" : " ≈ (") + SchoolNumber(double(FractionValue(nx, d))) + "; " +
+           SchoolNumber(double(FractionValue(ny, d))) + ")";
+}
+// A root that is not whole is irrational: always " ≈ ".
+std::string ThenRoot(Wide square)
+{
+    if (const auto r = WholeRoot(square)) return " = " + Int(*r);
+    return " ≈ " + SchoolNumber(double(std::sqrt(Long(square))));
+}
+// A value with no exact form to hand (a cosine of a half angle): the shown
+// number's own test where it has digits to spare, else " ≈ ".
+std::string ThenApprox(double value)
+{
+    return std::fabs(value) < 1e6 ? ThenValue(value) : " ≈ " + SchoolNumber(value);
+}
+std::string ThenApproxPoint(TVertex v) { return " ≈ (" + SchoolNumber(v.X) + "; " + SchoolNumber(v.Y) + ")"; }
 
 // "(0 − 4)" of two coordinates, q minus p.
 std::string Difference(Wide q, Wide p) { return "(" + Op(q) + kMinus + Op(p) + ")"; }
@@ -98,7 +153,7 @@ std::string SideStep(const TFacts& f, int k)
     const TWidePoint p = f.W[kEnds[k][0]];
     const TWidePoint q = f.W[kEnds[k][1]];
     return std::string(kSide[k]) + " = " + kSideName[k] + " = √(" + SquaresOfDifferences(p, q) + ") = √" +
-           Int(f.Squares[k]) + ThenValue(double(f.Sides[k]));
+           Int(f.Squares[k]) + ThenRoot(f.Squares[k]);
 }
 
 void SideSteps(TWorkingSection& s, const TFacts& f)
@@ -125,13 +180,6 @@ void SquareSteps(TWorkingSection& s, const TFacts& f)
 std::string Shown(double value) { return WorkingNumber(value); }
 std::string ShownPoint(const std::string& name, TVertex v) { return WorkingPoint(name, v.X, v.Y); }
 
-// " = (2; 1,5)" or " ≈ (1,33; 1)".
-std::string ThenPoint(TVertex v)
-{
-    const TShownNumber x = ShowNumber(v.X);
-    const TShownNumber y = ShowNumber(v.Y);
-    return std::string(x.Exact && y.Exact ? " = (" : " ≈ (") + x.Text + "; " + y.Text + ")";
-}
 
 // The angle at vertex k in degrees: from the exact cross and scalar products,
 // so it is the interior angle whatever the order of the vertices; a right angle
@@ -160,7 +208,16 @@ void CosineStep(TWorkingSection& s, const TFacts& f, int k, Long angle)
     const auto r1 = WholeRoot(f.Squares[first]);
     const auto r2 = WholeRoot(f.Squares[second]);
     if (r1 && r2) text += " = " + Int(f.CosineNumerators[k]) + " / " + Int(2 * *r1 * *r2);
-    text += ThenValue(double(cosine)) + "; ∠" + kVertex[k] + ThenValue(double(angle)) + "°";
+    // bc = √(b²c²) is whole when b² and c² are whole squares apart from a common
+    // factor: then the cosine is a fraction, else (but for 0) irrational.
+    const Wide g = Gcd(f.Squares[first], f.Squares[second]);
+    const auto q1 = WholeRoot(f.Squares[first] / g);
+    const auto q2 = WholeRoot(f.Squares[second] / g);
+    if (q1 && q2)
+        text += ThenFraction(f.CosineNumerators[k], 2 * g * *q1 * *q2);
+    else
+        text += " ≈ " + SchoolNumber(double(cosine));
+    text += "; ∠" + std::string(kVertex[k]) + ThenApprox(double(angle)) + "°";
     s.Step(text);
 }
 
@@ -371,6 +428,7 @@ void Medians(TTriangleElementsOutcome& out, const TFacts& f)
     TWorkingSection& s = out.Working;
     SquareSteps(s, f);
     std::array<double, 3> medians{};
+    std::array<std::optional<Wide>, 3> roots;
     std::array<TVertex, 3> feet{};
     for (int k = 0; k < 3; ++k) {
         const int i = std::min((k + 1) % 3, (k + 2) % 3);
@@ -378,9 +436,10 @@ void Medians(TTriangleElementsOutcome& out, const TFacts& f)
         // 2b² + 2c² − a² = |2A − B − C|²: a whole number, never below zero.
         const Wide under = 2 * f.Squares[i] + 2 * f.Squares[j] - f.Squares[k];
         medians[k] = double(std::sqrt(Long(under)) / 2);
+        roots[k] = WholeRoot(under);
         s.Step("m_" + std::string(kSide[k]) + " = ½·√(2" + kSide[i] + "² + 2" + kSide[j] + "² − " + kSide[k] +
                "²) = ½·√(2 · " + Int(f.Squares[i]) + " + 2 · " + Int(f.Squares[j]) + kMinus + Int(f.Squares[k]) +
-               ") = ½·√" + Int(under) + ThenValue(medians[k]));
+               ") = ½·√" + Int(under) + (roots[k] ? ThenFraction(*roots[k], 2) : " ≈ " + SchoolNumber(medians[k])));
     }
     for (int k = 0; k < 3; ++k) {
         const TWidePoint p = f.W[kEnds[k][0]];
@@ -391,16 +450,21 @@ void Medians(TTriangleElementsOutcome& out, const TFacts& f)
         const std::string name = "M" + Sub(k);
         s.Step(name + " — середина сторони " + kSideName[k] + ": " + name + "((x" + n1 + " + x" + n2 + ")/2; (y" + n1 +
                " + y" + n2 + ")/2) = ((" + Int(p.X) + " + " + Op(q.X) + ")/2; (" + Int(p.Y) + " + " + Op(q.Y) + ")/2)" +
-               ThenPoint(feet[k]));
+               ThenFractionPoint(p.X + q.X, p.Y + q.Y, 2));
     }
     const TVertex centroid = Divided(f.W[0].X + f.W[1].X + f.W[2].X, f.W[0].Y + f.W[1].Y + f.W[2].Y, 3);
     s.Step("M — точка перетину медіан: M((x₁ + x₂ + x₃)/3; (y₁ + y₂ + y₃)/3) = ((" + Int(f.W[0].X) + " + " +
            Op(f.W[1].X) + " + " + Op(f.W[2].X) + ")/3; (" + Int(f.W[0].Y) + " + " + Op(f.W[1].Y) + " + " +
-           Op(f.W[2].Y) + ")/3)" + ThenPoint(centroid));
-    s.Step("Точка M ділить кожну медіану у відношенні 2 : 1, рахуючи від вершини: AM = ⅔·m_a" +
-           ThenValue(medians[0] * 2 / 3) + ", MM₁ = ⅓·m_a" + ThenValue(medians[0] / 3));
-    s.Line("BM = ⅔·m_b" + ThenValue(medians[1] * 2 / 3) + ", MM₂ = ⅓·m_b" + ThenValue(medians[1] / 3));
-    s.Line("CM = ⅔·m_c" + ThenValue(medians[2] * 2 / 3) + ", MM₃ = ⅓·m_c" + ThenValue(medians[2] / 3));
+           Op(f.W[2].Y) + ")/3)" +
+           ThenFractionPoint(f.W[0].X + f.W[1].X + f.W[2].X, f.W[0].Y + f.W[1].Y + f.W[2].Y, 3));
+    // ⅔·m = ⅓·√N and ⅓·m = ⅙·√N.
+    const auto part = [&](int k, int sixths) {
+        return roots[k] ? ThenFraction(*roots[k] * sixths, 6) : " ≈ " + SchoolNumber(medians[k] * sixths / 3);
+    };
+    s.Step("Точка M ділить кожну медіану у відношенні 2 : 1, рахуючи від вершини: AM = ⅔·m_a" + part(0, 2) +
+           ", MM₁ = ⅓·m_a" + part(0, 1));
+    s.Line("BM = ⅔·m_b" + part(1, 2) + ", MM₂ = ⅓·m_b" + part(1, 1));
+    s.Line("CM = ⅔·m_c" + part(2, 2) + ", MM₃ = ⅓·m_c" + part(2, 1));
 
     out.Values = medians;
     out.Feet = feet;
@@ -412,15 +476,18 @@ void Altitudes(TTriangleElementsOutcome& out, const TFacts& f)
     TWorkingSection& s = out.Working;
     SideSteps(s, f);
     const Wide absD = Abs(f.D);
-    const double area = double(Long(absD) / 2);
     s.Step("S = ½·|(x₂ − x₁)(y₃ − y₁) − (x₃ − x₁)(y₂ − y₁)| = ½·|" + Difference(f.W[1].X, f.W[0].X) + "·" +
            Difference(f.W[2].Y, f.W[0].Y) + kMinus + Difference(f.W[2].X, f.W[0].X) + "·" +
-           Difference(f.W[1].Y, f.W[0].Y) + "| = ½·|" + Int(f.D) + "|" + ThenValue(area));
+           Difference(f.W[1].Y, f.W[0].Y) + "| = ½·|" + Int(f.D) + "| = " + HalfText(absD));
     std::array<double, 3> heights{};
     for (int k = 0; k < 3; ++k) {
         heights[k] = double(Long(absD) / f.Sides[k]);
-        s.Step("h_" + std::string(kSide[k]) + " = 2S / " + kSide[k] + " = 2 · " + SchoolNumber(area) + " / " +
-               RootText(f.Squares[k]) + ThenValue(heights[k]));
+        s.Step("h_" + std::string(kSide[k]) + " = 2S / " + kSide[k] + " = 2 · " + HalfText(absD) + " / " +
+               RootText(f.Squares[k]) +
+               [&] {
+                   const auto r = WholeRoot(f.Squares[k]);
+                   return r ? ThenFraction(absD, *r) : " ≈ " + SchoolNumber(heights[k]);
+               }());
     }
     std::array<TVertex, 3> feet{};
     for (int k = 0; k < 3; ++k) {
@@ -436,11 +503,12 @@ void Altitudes(TTriangleElementsOutcome& out, const TFacts& f)
         const std::string q = kVertex[to];
         const std::string v = kVertex[k];
         const TWidePoint toVertex = f.W[k] - f.W[from];
-        const double t = double(Long(along) / Long(square));
         s.Step(name + " — основа висоти з вершини " + v + " на пряму " + p + q + ": " + name + " = " + p + " + t·" +
                p + q + "⃗, t = " + p + v + "⃗ · " + p + q + "⃗ / " + p + q + "² = (" + Op(toVertex.X) + "·" +
                Op(side.X) + " + " + Op(toVertex.Y) + "·" + Op(side.Y) + ") / " + Int(square) + " = " + Int(along) +
-               " / " + Int(square) + ThenValue(t) + ", " + name + ThenPoint(feet[k]));
+               " / " + Int(square) + ThenFraction(along, square) + ", " + name +
+               ThenFractionPoint(f.W[from].X * square + along * side.X, f.W[from].Y * square + along * side.Y,
+                                 square));
         if (along < 0)
             s.Line("t < 0: " + name + " лежить на продовженні сторони " + p + q + " за вершину " + p + ", тож висоту " +
                    v + name + " проведено до продовження сторони (пунктир)");
@@ -482,7 +550,8 @@ void Altitudes(TTriangleElementsOutcome& out, const TFacts& f)
     s.Step("H — точка перетину прямих, що містять висоти; її координати (x; y) задовольняють обидва рівняння:");
     s.Line(equation(0));
     s.Line(equation(1));
-    s.Line("Розв'язок системи: H" + ThenPoint(orthocentre));
+    s.Line("Розв'язок системи: H" +
+           ThenFractionPoint(f.W[0].X * f.D + k * (v.Y - u.Y), f.W[0].Y * f.D + k * (u.X - v.X), f.D));
     switch (AngleKindOf(f)) {
     case TAngleKind::Right:
         s.Note("Трикутник прямокутний: дві висоти — його катети, і H збігається з вершиною прямого кута.");
@@ -516,7 +585,7 @@ void Bisectors(TTriangleElementsOutcome& out, const TFacts& f)
         s.Line("l_" + std::string(kSide[k]) + " = 2" + kSide[i] + kSide[j] + "·cos(" + kVertex[k] + "/2) / (" +
                kSide[i] + " + " + kSide[j] + ") " + (halfShown.Exact ? "=" : "≈") + " 2 · " + si + " · " + sj +
                " · cos " + halfShown.Text + "° / (" + si + " + " + sj + ")" +
-               (halfShown.Exact ? ThenValue(lengths[k]) : " ≈ " + SchoolNumber(lengths[k])));
+               (halfShown.Exact ? ThenApprox(lengths[k]) : " ≈ " + SchoolNumber(lengths[k])));
     }
     for (int k = 0; k < 3; ++k) {
         // The foot divides the opposite side in the ratio of the two sides at the
@@ -539,11 +608,17 @@ void Bisectors(TTriangleElementsOutcome& out, const TFacts& f)
         const std::string nf = Sub(from);
         const std::string nt = Sub(to);
         s.Step(name + " ділить сторону " + kSideName[k] + " у відношенні " + p + name + " : " + name + q + " = " + st +
-               " : " + sf + " = " + wt + " : " + wf + ": " + name + "((" + sf + "·x" + nf + " + " + st + "·x" + nt +
+               " : " + sf + " = " + wt + " : " + wf + ", тож " + name + "((" + sf + "·x" + nf + " + " + st + "·x" + nt +
                ")/(" + sf + " + " + st + "); (" + sf + "·y" + nf + " + " + st + "·y" + nt + ")/(" + sf + " + " + st +
                ")) = ((" + wf + " · " + Op(f.W[from].X) + " + " + wt + " · " + Op(f.W[to].X) + ")/(" + wf + " + " +
                wt + "); (" + wf + " · " + Op(f.W[from].Y) + " + " + wt + " · " + Op(f.W[to].Y) + ")/(" + wf + " + " +
-               wt + "))" + ThenPoint(feet[k]));
+               wt + "))" + [&] {
+                   const auto rf = WholeRoot(f.Squares[from]);
+                   const auto rt = WholeRoot(f.Squares[to]);
+                   if (!rf || !rt) return ThenApproxPoint(feet[k]);
+                   return ThenFractionPoint(*rf * f.W[from].X + *rt * f.W[to].X, *rf * f.W[from].Y + *rt * f.W[to].Y,
+                                            *rf + *rt);
+               }());
     }
     const Long perimeter = f.Sides[0] + f.Sides[1] + f.Sides[2];
     Long x = 0, y = 0;
@@ -561,7 +636,17 @@ void Bisectors(TTriangleElementsOutcome& out, const TFacts& f)
     }
     s.Step("I — точка перетину бісектрис (центр вписаного кола): I((a·x₁ + b·x₂ + c·x₃)/(a + b + c); "
            "(a·y₁ + b·y₂ + c·y₃)/(a + b + c)) = ((" + xs + ")/(" + sides + "); (" + ys + ")/(" + sides + "))" +
-           ThenPoint(incentre));
+           [&] {
+               Wide nx = 0, ny = 0, d = 0;
+               for (int k = 0; k < 3; ++k) {
+                   const auto r = WholeRoot(f.Squares[k]);
+                   if (!r) return ThenApproxPoint(incentre);
+                   nx += *r * f.W[k].X;
+                   ny += *r * f.W[k].Y;
+                   d += *r;
+               }
+               return ThenFractionPoint(nx, ny, d);
+           }());
     out.Values = lengths;
     out.Feet = feet;
     out.Centre = incentre;
@@ -592,7 +677,7 @@ void Finish(TTriangleElementsOutcome& out, const TFacts& f)
     }
     for (int k = 0; k < 3; ++k) out.Lines.push_back(ShownPoint(kFeet[w][k], feet[k]));
     out.Lines.push_back(ShownPoint(kCentre[w], *out.Centre));
-    s.Result(kCentre[w], "(" + Shown(out.Centre->X) + "; " + Shown(out.Centre->Y) + ")");
+    s.Result("", ShownPoint(kCentre[w], *out.Centre));
 
     for (int k = 0; k < 3; ++k) out.Drawing.Segments.push_back({AsVertex(f.P[k]), feet[k], false});
     for (int k = 0; k < 3; ++k) out.Drawing.Points.push_back({kFeet[w][k], feet[k]});
