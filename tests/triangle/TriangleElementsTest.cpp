@@ -227,7 +227,9 @@ TEST_F(TriangleElementsTest, AnObtuseTrianglesAltitudesReachTheExtensions)
     const auto out = Of(Triangle(0, 0, 10, 0, 1, 2), TTriangleElement::Altitudes);
     int dashed = 0;
     for (const TElementSegment& s : out.Drawing.Segments) dashed += s.Dashed;
-    EXPECT_EQ(dashed, 2);
+    // The extensions of AC beyond C and of BC beyond C, and the lines of the
+    // three altitudes on to H.
+    EXPECT_EQ(dashed, 5);
     const TVertex h = *out.Centre;
     EXPECT_NEAR(h.X, 1, 1e-12);
     EXPECT_NEAR(h.Y, 4.5, 1e-12);

@@ -561,6 +561,16 @@ void Altitudes(TTriangleElementsOutcome& out, const TFacts& f)
         break;
     case TAngleKind::Acute: s.Note("Трикутник гострокутний: усі основи висот лежать на сторонах, а H — всередині."); break;
     }
+    // Outside an acute triangle the altitudes themselves do not reach H: the
+    // lines that hold them do, drawn dashed from the altitude's nearer end.
+    for (int k = 0; k < 3; ++k) {
+        const TVertex p = AsVertex(f.P[k]);
+        const Long dx = Long(feet[k].X) - p.X, dy = Long(feet[k].Y) - p.Y;
+        const Long along = ((Long(orthocentre.X) - p.X) * dx + (Long(orthocentre.Y) - p.Y) * dy) / (dx * dx + dy * dy);
+        const Long slack = 1e-9L;
+        if (along > 1 + slack) out.Drawing.Segments.push_back({feet[k], orthocentre, true});
+        if (along < -slack) out.Drawing.Segments.push_back({p, orthocentre, true});
+    }
     out.Values = heights;
     out.Feet = feet;
     out.Centre = orthocentre;
