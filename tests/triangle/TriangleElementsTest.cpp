@@ -302,6 +302,9 @@ TEST_F(TriangleElementsTest, ExtensionsFarOffThePictureAreCut)
     platform::TCanvas canvas(&image);
     const TWorldCanvas world{canvas, {-10, 10, -10, 10}, 200, 200};
     DrawTriangleElements(world, out.Drawing);
+    // A window so narrow that the lines are beyond any count of pixels.
+    const TWorldCanvas narrow{canvas, {0, 1e-300, 0, 1e-300}, 200, 200};
+    DrawTriangleElements(narrow, Of(Triangle(0, 0, 10, 0, 1, 2), TTriangleElement::Altitudes).Drawing);
     SUCCEED();
 }
 

@@ -842,7 +842,14 @@ void DashedSegment(const TWorldCanvas& world, TVertex from, TVertex to)
     };
     const double step = (kDash + kGap) / length;
     const double dash = kDash / length;
-    for (double t = t0; t < t1; t += step) Segment(world, at(t), at(std::min(t + dash, t1)));
+    // Counted, not stepped: on a line of 10³⁰⁰ pixels a step would not move t.
+    // The clipped part is at most the picture's diagonal and the margins long.
+    const double count = std::ceil((t1 - t0) / step);
+    if (!(count >= 0) || count > 100000) return;
+    for (int i = 0; i < int(count); ++i) {
+        const double t = t0 + i * step;
+        Segment(world, at(t), at(std::min(t + dash, t1)));
+    }
 }
 
 // The interior angle's arc at a vertex, or the square of a right angle.
@@ -851,6 +858,7 @@ void AngleMark(const TWorldCanvas& world, const TElementArc& arc)
     platform::TCanvas& canvas = world.Canvas;
     const int32_t vx = world.X(arc.Vertex.X);
     const int32_t vy = world.Y(arc.Vertex.Y);
+    if (std::abs(int64_t(vx)) > 1000000 || std::abs(int64_t(vy)) > 1000000) return;
     const double ux = world.ExactX(arc.Towards1.X) - world.ExactX(arc.Vertex.X);
     const double uy = world.ExactY(arc.Towards1.Y) - world.ExactY(arc.Vertex.Y);
     const double wx = world.ExactX(arc.Towards2.X) - world.ExactX(arc.Vertex.X);
@@ -899,12 +907,13 @@ void DrawTriangleElements(const TWorldCanvas& world, const TElementsDrawing& dra
     for (const TElementPoint& point : drawing.Points) {
         const int32_t x = world.X(point.At.X);
         const int32_t y = world.Y(point.At.Y);
+        // A point far off the picture (the pixel clamped to the 32-bit range)
+        // is not there to mark.
+        if (std::abs(int64_t(x)) > 1000000 || std::abs(int64_t(y)) > 1000000) continue;
         canvas.Brush = {drawing.Color, platform::TBrushStyle::Solid};
         canvas.Ellipse(x - 2, y - 2, x + 3, y + 3);
         canvas.Brush.Style = platform::TBrushStyle::Clear;
-        // Clamped so a point far off the picture leaves its letter there too.
-        if (std::abs(int64_t(x)) < 1000000 && std::abs(int64_t(y)) < 1000000)
-            canvas.TextOut(x + 5, y - 14, QString::fromStdString(point.Name));
+        canvas.TextOut(x + 5, y - 14, QString::fromStdString(point.Name));
     }
     canvas.Pen = pen;
     canvas.Brush = brush;
