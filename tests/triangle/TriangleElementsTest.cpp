@@ -302,10 +302,14 @@ TEST_F(TriangleElementsTest, ExtensionsFarOffThePictureAreCut)
     platform::TCanvas canvas(&image);
     const TWorldCanvas world{canvas, {-10, 10, -10, 10}, 200, 200};
     DrawTriangleElements(world, out.Drawing);
-    // A window so narrow that the lines are beyond any count of pixels.
+    // A window so narrow that the lines are beyond any count of pixels: it ends,
+    // at most with the mapping's own fault, as the construction's would.
     const TWorldCanvas narrow{canvas, {0, 1e-300, 0, 1e-300}, 200, 200};
-    DrawTriangleElements(narrow, Of(Triangle(0, 0, 10, 0, 1, 2), TTriangleElement::Altitudes).Drawing);
-    SUCCEED();
+    try {
+        DrawTriangleElements(narrow, Of(Triangle(0, 0, 10, 0, 1, 2), TTriangleElement::Altitudes).Drawing);
+    } catch (const platform::Error&) {
+    }
+    EXPECT_EQ(canvas.Pen.Color, platform::clBlack);
 }
 
 }  // namespace

@@ -892,9 +892,19 @@ void AngleMark(const TWorldCanvas& world, const TElementArc& arc)
 void DrawTriangleElements(const TWorldCanvas& world, const TElementsDrawing& drawing)
 {
     platform::TCanvas& canvas = world.Canvas;
-    const platform::TPen pen = canvas.Pen;
-    const platform::TBrush brush = canvas.Brush;
-    const platform::TColor fontColor = canvas.FontColor;
+    // The pen, brush and font colour as they were, even when the mapping faults.
+    struct TKeep {
+        platform::TCanvas& Canvas;
+        platform::TPen Pen = Canvas.Pen;
+        platform::TBrush Brush = Canvas.Brush;
+        platform::TColor FontColor = Canvas.FontColor;
+        ~TKeep()
+        {
+            Canvas.Pen = Pen;
+            Canvas.Brush = Brush;
+            Canvas.FontColor = FontColor;
+        }
+    } keep{canvas};
     canvas.Pen = {drawing.Color, 1, platform::TPenMode::Copy};
     for (const TElementSegment& segment : drawing.Segments) {
         if (segment.Dashed)
@@ -915,7 +925,4 @@ void DrawTriangleElements(const TWorldCanvas& world, const TElementsDrawing& dra
         canvas.Brush.Style = platform::TBrushStyle::Clear;
         canvas.TextOut(x + 5, y - 14, QString::fromStdString(point.Name));
     }
-    canvas.Pen = pen;
-    canvas.Brush = brush;
-    canvas.FontColor = fontColor;
 }
