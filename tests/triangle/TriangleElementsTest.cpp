@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/TextConversion.h"
 #include "../platform/PinnedSeparator.h"
+#include "WorkingChains.h"
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,24 @@ TEST_F(TriangleElementsTest, ExtensionsFarOffThePictureAreCut)
     } catch (const platform::Error&) {
     }
     EXPECT_EQ(canvas.Pen.Color, platform::clBlack);
+}
+
+// Every chain of every section, read as a teacher reads it, holds for the
+// numbers as printed: right, obtuse, acute, isosceles, clockwise, huge, flat.
+TEST_F(TriangleElementsTest, EveryChainHoldsForTheNumbersPrinted)
+{
+    const TLatticeTriangle triangles[] = {
+        Triangle(0, 0, 4, 0, 0, 3),   Triangle(0, 0, 0, 3, 4, 0),     Triangle(0, 0, 10, 0, 1, 2),
+        Triangle(0, 0, 4, 0, 1, 3),   Triangle(0, 0, 4, 0, 2, 5),     Triangle(-3, -1, 6, 0, 1, 5),
+        Triangle(0, 0, 56, 0, 28, 48), Triangle(2, 2, 2, 2, 2, 2),    Triangle(0, 0, 1, 1, 3, 3),
+        Triangle(-2000000000, -2000000000, 2000000000, -1999999999, 7, 2000000000),
+    };
+    for (const TLatticeTriangle& t : triangles)
+        for (auto which : {TTriangleElement::Angles, TTriangleElement::Medians, TTriangleElement::Altitudes,
+                           TTriangleElement::Bisectors}) {
+            SCOPED_TRACE(std::to_string(t.C.X) + " " + TriangleElementCaption(which));
+            EXPECT_EQ(WorkingFaults(Of(t, which).Working), std::vector<std::string>{});
+        }
 }
 
 }  // namespace

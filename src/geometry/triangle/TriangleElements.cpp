@@ -687,7 +687,7 @@ void Finish(TTriangleElementsOutcome& out, const TFacts& f)
     }
     for (int k = 0; k < 3; ++k) out.Lines.push_back(ShownPoint(kFeet[w][k], feet[k]));
     out.Lines.push_back(ShownPoint(kCentre[w], *out.Centre));
-    s.Result("", ShownPoint(kCentre[w], *out.Centre));
+    s.Result("", SchoolText(ShownPoint(kCentre[w], *out.Centre)));
 
     for (int k = 0; k < 3; ++k) out.Drawing.Segments.push_back({AsVertex(f.P[k]), feet[k], false});
     for (int k = 0; k < 3; ++k) out.Drawing.Points.push_back({kFeet[w][k], feet[k]});
