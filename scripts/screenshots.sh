@@ -113,6 +113,25 @@ menu 1 3                       # Трикутник > Вписане коло (d
 shot Побудова triangle-circles.png
 stop
 
+# An obtuse triangle's altitudes: the feet H₁, H₂ on the extensions of the sides
+# (dashed) and the orthocentre H outside.
+start
+click 81 31                    # page "Трикутник"
+click 106 90                   # field x1
+fill 0 0 9 0 2 3
+menu 1 7                       # Трикутник > Висоти
+shot Побудова triangle-altitudes-obtuse.png
+stop
+
+# The medians of a scalene triangle, the midpoints M₁, M₂, M₃ and the centroid M.
+start
+click 81 31                    # page "Трикутник"
+click 106 90                   # field x1
+fill -3 -1 6 0 1 5
+menu 1 6                       # Трикутник > Медіани
+shot Побудова triangle-medians.png
+stop
+
 # A triangle of about ±50 on the grid: "Сітка" ticked in the drawing window,
 # then "Перебудувати".
 start

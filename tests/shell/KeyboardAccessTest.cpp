@@ -80,6 +80,7 @@ TEST_F(FormsTest, EveryFieldOfTheMainWindowHasAnAccessibleName)
     ExpectNamedByLabels(&f, {
         {f.Edit1, "x1"}, {f.Edit2, "y1"}, {f.Edit3, "x2"}, {f.Edit4, "y2"}, {f.Edit5, "x3"}, {f.Edit6, "y3"},
         {f.Edit16, "Герона"}, {f.Edit18, "Векторний добуток"}, {f.Edit21, "Піка"},
+        {f.TriangleElements, "Кути, медіани, висоти, бісектриси"},
         {f.Edit11, "x"}, {f.Edit12, "y"}, {f.Edit13, "Опуклість"}, {f.Edit14, "Площа"},
         {f.Memo2, "Введені координати вершин"},
         {f.Edit7, "Кількість вершин"}, {f.Edit8, "x"}, {f.Edit9, "y"}, {f.Edit10, "Опуклість"},

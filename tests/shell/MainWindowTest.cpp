@@ -83,6 +83,8 @@ TEST_F(FormsTest, MenuHasEveryItemAndKeepsTheHiddenOnesHidden)
     const Item items[] = {
         {f.N4, "N4", "Побудова", true},  {f.N3, "N3", "Площа", true},       {f.N5, "N5", "Довжини сторін", true},
         {f.N21, "N21", "Вписане коло", true}, {f.N22, "N22", "Описане коло", true},
+        {f.NAngles, "NAngles", "Кути", true}, {f.NMedians, "NMedians", "Медіани", true},
+        {f.NAltitudes, "NAltitudes", "Висоти", true}, {f.NBisectors, "NBisectors", "Бісектриси", true},
         {f.N2, "N2", "!!!!!!!!!", false}, {f.N23, "N23", "Кола", false},
         {f.N11, "N11", "Побудова", true}, {f.N13, "N13", "Плоша", true},   {f.N12, "N12", "Опуклість", true},
         {f.N8, "N8", "Побудова", true},  {f.N9, "N9", "Площа", true},     {f.N10, "N10", "Опуклість", true},

@@ -120,6 +120,10 @@ void TForm1::BuildTriangleTab()
     Label2->setFixedWidth(560);
     Label3 = MakeLabel(p, "Label3", "", 16, 180);
     Label3->setFixedWidth(560);
+    LabelElements = MakeLabel(p, "LabelElements", "Кути, медіани, висоти, бісектриси", 16, 208);
+    TriangleElements = MakeMemo(p, "TriangleElements", 16, 226, 577, 118);
+    TriangleElements->setReadOnly(true);
+    TriangleElements->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     LabelFor(Label6, Edit1);
     LabelFor(Label7, Edit2);
@@ -130,8 +134,9 @@ void TForm1::BuildTriangleTab()
     LabelFor(Label28, Edit16);
     LabelFor(Label29, Edit18);
     LabelFor(Label30, Edit21);
-    // Row by row through the vertices, then down the areas.
-    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit16, Edit18, Edit21});
+    LabelFor(LabelElements, TriangleElements);
+    // Row by row through the vertices, then down the areas and the elements.
+    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit16, Edit18, Edit21, TriangleElements});
 }
 
 void TForm1::BuildQuadrilateralTab()

@@ -8,6 +8,7 @@
 #include "app/main/Form1CommandList.h"
 
 #include <QMainWindow>
+#include <array>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -66,6 +67,11 @@ public:
     QLabel* Label30 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
+    // The angles, medians, altitudes and bisectors found, each command's lines
+    // in the menu's order; a command run again replaces its own.
+    QLabel* LabelElements = nullptr;
+    platform::TMemo* TriangleElements = nullptr;
+    std::array<QStringList, 4> TriangleElementLines;
 
     // "Чотирикутни"
     QLabel* Label12 = nullptr;

@@ -24,6 +24,10 @@
     ITEM(N5, "Довжини сторін", Triangle)                                                      \
     ITEM(N21, "Вписане коло", Circles)                                                        \
     ITEM(N22, "Описане коло", Circles)                                                        \
+    ITEM(NAngles, "Кути", Elements)                                                           \
+    ITEM(NMedians, "Медіани", Elements)                                                       \
+    ITEM(NAltitudes, "Висоти", Elements)                                                      \
+    ITEM(NBisectors, "Бісектриси", Elements)                                                  \
     ITEM(N2, "!!!!!!!!!", Triangle, .Hidden())                                                \
     ITEM(N23, "Кола", Circles, .Hidden())                                                     \
                                                                                               \

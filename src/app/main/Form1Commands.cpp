@@ -10,6 +10,7 @@ constexpr const char* kMain = "src/app/main/Form1.cpp";
 constexpr const char* kTask = "src/app/task/TaskCommands.cpp";
 constexpr const char* kTriangle = "src/app/triangle/TriangleCommands.cpp";
 constexpr const char* kCircles = "src/app/triangle/TriangleCircleCommands.cpp";
+constexpr const char* kElements = "src/app/triangle/TriangleElementsCommands.cpp";
 constexpr const char* kQuadrilateral = "src/app/quadrilateral/QuadrilateralCommands.cpp";
 constexpr const char* kConstruction = "src/app/drawing/Construction.cpp";
 constexpr const char* kPolygon = "src/app/polygon/PolygonCommands.cpp";
