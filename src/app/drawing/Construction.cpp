@@ -2,6 +2,8 @@
 // world window, the regular polygon's circles, the axes, the outline and letters.
 #include "app/drawing/Construction.h"
 
+#include "platform/core/Errors.h"
+
 #include "app/drawing/Drawing.h"
 #include "geometry/drawing/FigureDrawing.h"
 #include "app/drawing/Form2.h"
@@ -54,6 +56,60 @@ void ShowWorldWindow(TForm2& form2, const TWorldWindow& window)
 
 }  // namespace
 
+namespace {
+
+// The construction's drawing of the store's figure: into the world window it
+// fits (or the typed one), or into `frozen`, which leaves the window where it is.
+void DrawStoredFigure(TForm1& form1, TForm2& form2, const TWorldWindow* frozen, bool faulty, bool byHand)
+{
+    TDrawing& drawing = *form2.Drawing;
+    // A figure moved by hand would leave a trail on a picture not cleared.
+    const bool blank = form2.CheckBox2->isChecked() || byHand;
+    const bool fixedWindow = form2.CheckBox1->isChecked();
+    const bool grid = form2.CheckBoxGrid->isChecked();
+    const bool circumscribedCircle = form1.CheckBox1->isChecked();
+    const bool inscribedCircle = form1.CheckBox2->isChecked();
+    const int32_t n = ClampedVertexCount(VertexCount);
+    const std::span<const TVertex> figure = StoredFigure(n);
+
+    // Marks over the former picture would not fit the new one.
+    form2.LatticeOverlay->hide();
+    form2.HullPointsOverlay->hide();
+    // Blank through the clear button when asked, then show the window.
+    if (blank) form2.Button1Click();
+    if (!frozen) form2.ShowInFront();
+    PrepareBitmap(drawing, blank);
+
+    if (frozen) {
+        drawing.Window = *frozen;
+    } else {
+        drawing.Window = FitWorldWindow(figure);
+        if (fixedWindow) UseTypedWindow(drawing.Window, form2);
+        ShowWorldWindow(form2, drawing.Window);
+    }
+
+    // The grid under everything else; its numbers take the place of the axes'
+    // ticks at 1 and -1, which run together on a wide window.
+    const TWorldCanvas world = drawing.World();
+    if (grid) DrawGrid(world);
+
+    // The regular polygon's circles, for whatever figure is built; the side is
+    // read afresh for each. Over the grid they are outlines, so it shows through.
+    if (grid) world.Canvas.Brush.Style = platform::TBrushStyle::Clear;
+    const auto side = [&form1] { return FieldNumber(form1.Edit20); };
+    if (circumscribedCircle) DrawOriginCircle(world, RegularPolygonRadius(TRegularCircle::Circumscribed, n, side));
+    if (inscribedCircle) DrawOriginCircle(world, RegularPolygonRadius(TRegularCircle::Inscribed, n, side));
+
+    DrawAxes(world, !grid);
+    WriteClosingCopies(n);
+    if (faulty) DrawOutline(world, figure, kFaultyFigureColor, drawing.FigurePenWidth + 1);
+    else DrawOutline(world, figure, drawing.FigurePenColor, drawing.FigurePenWidth);
+    DrawVertexLetters(world, figure);
+    drawing.Figure.assign(figure.begin(), figure.end());
+}
+
+}  // namespace
+
 void TForm1::N8Click()
 {
     // Before the check, which would otherwise ask about the stale slots.
@@ -64,43 +120,15 @@ void TForm1::N8Click()
     // The check has the last word; it has already spoken to the user.
     ErrorClick();
     if (!FigureAccepted) return;
+    DrawStoredFigure(*this, *Form2, nullptr, false, false);
+}
 
-    TForm2& form2 = *Form2;
-    TDrawing& drawing = *form2.Drawing;
-    const bool blank = form2.CheckBox2->isChecked();
-    const bool fixedWindow = form2.CheckBox1->isChecked();
-    const bool grid = form2.CheckBoxGrid->isChecked();
-    const bool circumscribedCircle = CheckBox1->isChecked();
-    const bool inscribedCircle = CheckBox2->isChecked();
-    const int32_t n = ClampedVertexCount(VertexCount);
-    const std::span<const TVertex> figure = StoredFigure(n);
-
-    // Marks over the former picture would not fit the new one.
-    form2.LatticeOverlay->hide();
-    form2.HullPointsOverlay->hide();
-    // Blank through the clear button when asked, then show the window.
-    if (blank) form2.Button1Click();
-    form2.ShowInFront();
-    PrepareBitmap(drawing, blank);
-
-    drawing.Window = FitWorldWindow(figure);
-    if (fixedWindow) UseTypedWindow(drawing.Window, form2);
-    ShowWorldWindow(form2, drawing.Window);
-
-    // The grid under everything else; its numbers take the place of the axes'
-    // ticks at 1 and -1, which run together on a wide window.
-    const TWorldCanvas world = drawing.World();
-    if (grid) DrawGrid(world);
-
-    // The regular polygon's circles, for whatever figure is built; the side is
-    // read afresh for each. Over the grid they are outlines, so it shows through.
-    if (grid) world.Canvas.Brush.Style = platform::TBrushStyle::Clear;
-    const auto side = [this] { return FieldNumber(Edit20); };
-    if (circumscribedCircle) DrawOriginCircle(world, RegularPolygonRadius(TRegularCircle::Circumscribed, n, side));
-    if (inscribedCircle) DrawOriginCircle(world, RegularPolygonRadius(TRegularCircle::Inscribed, n, side));
-
-    DrawAxes(world, !grid);
-    WriteClosingCopies(n);
-    DrawOutline(world, figure, drawing.FigurePenColor, drawing.FigurePenWidth);
-    DrawVertexLetters(world, figure);
+void RedrawStoredFigure(TForm1& form1, TForm2& form2, bool faulty, bool keepWindow)
+{
+    const TWorldWindow window = form2.Drawing->Window;
+    try {
+        DrawStoredFigure(form1, form2, keepWindow ? &window : nullptr, faulty, true);
+    } catch (const platform::Error&) {
+        // A circle's side that is no number: the rest stands; the next build says why.
+    }
 }

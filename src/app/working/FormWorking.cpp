@@ -23,6 +23,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFormWorking* FormWorking = nullptr;
 
 namespace {
@@ -68,7 +70,7 @@ TFormWorking::TFormWorking(QWidget* parent) : QWidget(parent, Qt::Window)
             [this](const QUrl& link) { platform::RunHandler([&] { WorkingTextAnchorClick(link); }); });
 }
 
-void TFormWorking::Append(const TWorkingSection& section)
+int TFormWorking::Append(const TWorkingSection& section)
 {
     const int id = nextId_++;
     sections_.push_back(section);
@@ -76,6 +78,30 @@ void TFormWorking::Append(const TWorkingSection& section)
     starts_.push_back(Write(sections_.back(), id));
     if (sections_.size() > kKeptSections + kDroppedAtOnce) DropOldest(kDroppedAtOnce + 1);
     ScrollToNewest();
+    return id;
+}
+
+bool TFormWorking::Replace(int id, const TWorkingSection& section)
+{
+    const auto found = std::find(ids_.begin(), ids_.end(), id);
+    if (found == ids_.end()) return false;
+    const size_t i = size_t(found - ids_.begin());
+    QTextDocument* document = WorkingText->document();
+    // The section's text runs from its heading to the block break before the
+    // next heading, or to the end. Taken out, the cursor stays in the heading's
+    // block with its format, where the new text goes as Write puts it.
+    const int start = starts_[i];
+    const bool last = i + 1 == starts_.size();
+    const int end = last ? document->characterCount() - 1 : starts_[i + 1] - 1;
+    QTextCursor cursor(document);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.insertHtml(QString::fromStdString(SectionHtml(section, id)));
+    const int shift = cursor.position() - end;
+    for (size_t k = i + 1; k < starts_.size(); ++k) starts_[k] += shift;
+    sections_[i] = section;
+    return true;
 }
 
 void TFormWorking::Rewrite()
@@ -185,7 +211,7 @@ void TFormWorking::WorkingTextAnchorClick(const QUrl& link)
     }
 }
 
-void AppendWorking(const TWorkingSection& section)
+int AppendWorking(const TWorkingSection& section)
 {
-    if (FormWorking) FormWorking->Append(section);
+    return FormWorking ? FormWorking->Append(section) : 0;
 }

@@ -32,8 +32,11 @@ public:
     static constexpr size_t kDroppedAtOnce = 100;
 
     // Adds the section at the end and scrolls to it; past kKeptSections +
-    // kDroppedAtOnce drops the oldest kDroppedAtOnce.
-    void Append(const TWorkingSection& section);
+    // kDroppedAtOnce drops the oldest kDroppedAtOnce. Its id.
+    int Append(const TWorkingSection& section);
+    // Writes the section with that id anew, in its place: a figure moved under
+    // the hand keeps one section per command. False when it has gone.
+    bool Replace(int id, const TWorkingSection& section);
     // The sections shown, oldest first.
     const std::vector<TWorkingSection>& Sections() const { return sections_; }
 
@@ -75,5 +78,5 @@ private:
 // Created with the other windows; lives until exit.
 extern TFormWorking* FormWorking;
 
-// Adds the section to the working window, when there is one.
-void AppendWorking(const TWorkingSection& section);
+// Adds the section to the working window, when there is one; its id (0 without).
+int AppendWorking(const TWorkingSection& section);
