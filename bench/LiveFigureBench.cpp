@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <malloc.h>
 #include <vector>
 
@@ -47,8 +48,19 @@ void Send(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons 
     QMouseEvent event(type, QPointF(p), picture->mapToGlobal(QPointF(p)), button, held, Qt::NoModifier);
     QApplication::sendEvent(picture, &event);
 }
-void Press(QPoint p) { Send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton); }
-void MoveTo(QPoint p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton); }
+// The pointer rests on the place first, as a hand brings it there.
+void Press(QPoint p)
+{
+    Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton);
+    Send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+}
+// A move and what the event loop does before the next one (the working's text,
+// repaints).
+void MoveTo(QPoint p)
+{
+    Send(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
 void Release(QPoint p) { Send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton); }
 
 void Reset()
@@ -87,31 +99,45 @@ void BuildPolygon(int n)
     Form1->N10->trigger();
 }
 
-void ReportPercentile(benchmark::State& state, std::vector<double>& ms)
+// This thread's processor time in milliseconds: on a shared machine the wall
+// time of one step is mostly the wait for a core.
+double CpuMs()
 {
-    if (ms.empty()) return;
-    std::sort(ms.begin(), ms.end());
-    state.counters["p95_ms"] = ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.95))];
-    state.counters["median_ms"] = ms[ms.size() / 2];
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// One drag step: the pointer between two places a few units apart.
+double Percentile(std::vector<double> ms, double p)
+{
+    if (ms.empty()) return 0;
+    std::sort(ms.begin(), ms.end());
+    return ms[std::min(ms.size() - 1, size_t(double(ms.size()) * p))];
+}
+
+// One drag step: the pointer between two places a few units apart, and the
+// event loop's turn after it.
 template <class Build>
 void DragSteps(benchmark::State& state, Build build, int vertex, QPoint a, QPoint b)
 {
     build();
     Press(PixelOf(Vertices[size_t(vertex)]));
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     bool flip = false;
     for (auto _ : state) {
+        const double cpuStart = CpuMs();
         const auto start = std::chrono::steady_clock::now();
         MoveTo((flip = !flip) ? a : b);
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        cpu.push_back(CpuMs() - cpuStart);
         state.SetIterationTime(took.count() / 1000);
         ms.push_back(took.count());
     }
     Release(flip ? a : b);
-    ReportPercentile(state, ms);
+    state.counters["p95_ms"] = Percentile(ms, 0.95);
+    state.counters["median_ms"] = Percentile(ms, 0.5);
+    state.counters["p95_cpu_ms"] = Percentile(cpu, 0.95);
+    state.counters["median_cpu_ms"] = Percentile(cpu, 0.5);
 }
 
 void BM_DragStepTriangle(benchmark::State& state)
@@ -137,21 +163,28 @@ void BM_UndoRedoPolygon1000(benchmark::State& state)
     Press(PixelOf(Vertices[1]));
     MoveTo(PixelOf({420, 5}));
     Release(PixelOf({420, 5}));
-    std::vector<double> undo, redo;
+    std::vector<double> undo, redo, undoCpu, redoCpu;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+        const double cpu0 = CpuMs();
+        const auto start = std::chrono::steady_clock::now();
         Form1->NUndo->trigger();
-        auto middle = std::chrono::steady_clock::now();
+        QCoreApplication::processEvents();
+        const double cpu1 = CpuMs();
+        const auto middle = std::chrono::steady_clock::now();
         Form1->NRedo->trigger();
+        QCoreApplication::processEvents();
+        const double cpu2 = CpuMs();
         const auto end = std::chrono::steady_clock::now();
         undo.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
         redo.push_back(std::chrono::duration<double, std::milli>(end - middle).count());
+        undoCpu.push_back(cpu1 - cpu0);
+        redoCpu.push_back(cpu2 - cpu1);
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    std::sort(undo.begin(), undo.end());
-    std::sort(redo.begin(), redo.end());
-    state.counters["undo_p95_ms"] = undo[std::min(undo.size() - 1, size_t(double(undo.size()) * 0.95))];
-    state.counters["redo_p95_ms"] = redo[std::min(redo.size() - 1, size_t(double(redo.size()) * 0.95))];
+    state.counters["undo_p95_ms"] = Percentile(undo, 0.95);
+    state.counters["redo_p95_ms"] = Percentile(redo, 0.95);
+    state.counters["undo_p95_cpu_ms"] = Percentile(undoCpu, 0.95);
+    state.counters["redo_p95_cpu_ms"] = Percentile(redoCpu, 0.95);
 }
 BENCHMARK(BM_UndoRedoPolygon1000)->Unit(benchmark::kMillisecond)->UseManualTime();
 
@@ -170,6 +203,7 @@ void BM_TenThousandStepDrag(benchmark::State& state)
         const size_t done = mallinfo2().uordblks;
         Release(a);
         state.counters["heap_growth_bytes"] = double(done) - double(warm);
+        state.counters["vertex_moved"] = Vertices[3].X == 1 || Vertices[3].X == 2;
         state.counters["new_sections"] = double(FormWorking->Sections().size()) - double(sections);
     }
 }

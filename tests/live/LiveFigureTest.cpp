@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -306,6 +307,13 @@ TEST_F(LiveFigureTest, ALongDragKeepsOneSectionPerCommand)
     Release(PixelOf(2, 3));
     EXPECT_EQ(FormWorking->Sections().size(), sections);
     EXPECT_EQ(TaskHistory().UndoCount(), 4u);  // the three commands and the drag
+
+    // The text rewritten in place reads as the same sections written afresh.
+    FormWorking->WriteReplaced();
+    const QString inPlace = FormWorking->WorkingText->toPlainText();
+    EXPECT_TRUE(inPlace.contains(QString::fromStdString(FormWorking->Sections().back().Caption)));
+    FormWorking->Rewrite();
+    EXPECT_EQ(inPlace, FormWorking->WorkingText->toPlainText());
 }
 
 }  // namespace

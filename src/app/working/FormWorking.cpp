@@ -72,6 +72,7 @@ TFormWorking::TFormWorking(QWidget* parent) : QWidget(parent, Qt::Window)
 
 int TFormWorking::Append(const TWorkingSection& section)
 {
+    WriteReplaced();
     const int id = nextId_++;
     sections_.push_back(section);
     ids_.push_back(id);
@@ -85,7 +86,33 @@ bool TFormWorking::Replace(int id, const TWorkingSection& section)
 {
     const auto found = std::find(ids_.begin(), ids_.end(), id);
     if (found == ids_.end()) return false;
-    const size_t i = size_t(found - ids_.begin());
+    sections_[size_t(found - ids_.begin())] = section;
+    if (std::find(replaced_.begin(), replaced_.end(), id) != replaced_.end()) return true;
+    if (replaced_.empty()) {
+        const qint64 since = sinceReplacedText_.isValid() ? sinceReplacedText_.elapsed() : kReplacedTextPeriod;
+        const int wait = int(std::max<qint64>(0, kReplacedTextPeriod - since));
+        QTimer::singleShot(wait, this, [this] { WriteReplaced(); });
+    }
+    replaced_.push_back(id);
+    return true;
+}
+
+void TFormWorking::WriteReplaced()
+{
+    const std::vector<int> replaced = std::move(replaced_);
+    replaced_.clear();
+    if (!replaced.empty()) sinceReplacedText_.start();
+    for (const int id : replaced) {
+        const auto found = std::find(ids_.begin(), ids_.end(), id);
+        if (found == ids_.end()) continue;  // dropped or cleared since
+        WriteInPlace(size_t(found - ids_.begin()));
+    }
+}
+
+void TFormWorking::WriteInPlace(size_t i)
+{
+    const TWorkingSection& section = sections_[i];
+    const int id = ids_[i];
     QTextDocument* document = WorkingText->document();
     // The section's text runs from its heading to the block break before the
     // next heading, or to the end. Taken out, the cursor stays in the heading's
@@ -100,12 +127,11 @@ bool TFormWorking::Replace(int id, const TWorkingSection& section)
     cursor.insertHtml(QString::fromStdString(SectionHtml(section, id)));
     const int shift = cursor.position() - end;
     for (size_t k = i + 1; k < starts_.size(); ++k) starts_[k] += shift;
-    sections_[i] = section;
-    return true;
 }
 
 void TFormWorking::Rewrite()
 {
+    replaced_.clear();
     WorkingText->clear();
     starts_.clear();
     for (size_t i = 0; i < sections_.size(); ++i) starts_.push_back(Write(sections_[i], ids_[i]));
@@ -192,6 +218,7 @@ void TFormWorking::WorkingCopyClick()
 
 void TFormWorking::WorkingClearClick()
 {
+    replaced_.clear();
     starts_.clear();
     sections_.clear();
     ids_.clear();

@@ -5,6 +5,7 @@
 // so it keeps its place and size.
 #include "geometry/working/WorkingSection.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <functional>
@@ -30,13 +31,18 @@ public:
     // text off the top costs as much for one section as for a hundred.
     static constexpr size_t kKeptSections = 300;
     static constexpr size_t kDroppedAtOnce = 100;
+    static constexpr int kReplacedTextPeriod = 40;  // milliseconds
 
     // Adds the section at the end and scrolls to it; past kKeptSections +
     // kDroppedAtOnce drops the oldest kDroppedAtOnce. Its id.
     int Append(const TWorkingSection& section);
     // Writes the section with that id anew, in its place: a figure moved under
-    // the hand keeps one section per command. False when it has gone.
+    // the hand keeps one section per command. False when it has gone. The
+    // section changes at once; its text on the next turn of the event loop, once
+    // for all the sections a step rewrote (a drag rewrites several per step).
     bool Replace(int id, const TWorkingSection& section);
+    // The text of the sections replaced since, written now.
+    void WriteReplaced();
     // The sections shown, oldest first.
     const std::vector<TWorkingSection>& Sections() const { return sections_; }
 
@@ -63,6 +69,8 @@ protected:
 private:
     // The section's text at the end of the view; where it starts.
     int Write(const TWorkingSection& section, int id);
+    // The text of the section at that position written anew from it.
+    void WriteInPlace(size_t i);
     void DropOldest(size_t count);
     void ScrollToNewest();
 
@@ -73,6 +81,9 @@ private:
     int nextId_ = 1;
     // Where each section starts in the text, by position.
     std::vector<int> starts_;
+    // Ids of sections replaced whose text is still the old one.
+    std::vector<int> replaced_;
+    QElapsedTimer sinceReplacedText_;
 };
 
 // Created with the other windows; lives until exit.
