@@ -51,7 +51,8 @@ TEST_F(RegularWorkingTest, FaultsAddTheWorkingTheyStoppedIn)
         before = FormWorking->Sections().size();
         ASSERT_EQ(Run(command, "abc", "5", "0"), "'abc' is not a valid integer value");
         ASSERT_EQ(FormWorking->Sections().size(), before + 1);
-        EXPECT_EQ(Newest().Failure, "'abc' is not a valid integer value");
+        // The box keeps the conversion's message; the working says it in Ukrainian.
+        EXPECT_EQ(Newest().Failure, "«abc» — не ціле число");
         EXPECT_TRUE(Newest().Steps.empty());
     }
 }

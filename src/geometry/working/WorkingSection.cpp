@@ -8,10 +8,12 @@
 
 void TWorkingSection::Part(std::string text) { Steps.push_back({TWorkingStepKind::Part, std::move(text)}); }
 void TWorkingSection::Step(std::string text) { Steps.push_back({TWorkingStepKind::Step, std::move(text)}); }
+void TWorkingSection::Line(std::string text) { Steps.push_back({TWorkingStepKind::Line, std::move(text)}); }
+void TWorkingSection::Note(std::string text) { Steps.push_back({TWorkingStepKind::Note, std::move(text)}); }
 void TWorkingSection::Summary(std::string text) { Steps.push_back({TWorkingStepKind::Summary, std::move(text)}); }
-void TWorkingSection::Result(std::string name, std::string text)
+void TWorkingSection::Result(std::string name, std::string text, std::string unit)
 {
-    Results.push_back({std::move(name), std::move(text)});
+    Results.push_back({std::move(name), std::move(text), std::move(unit), {}});
 }
 
 std::string WorkingNumber(double value)
@@ -76,6 +78,14 @@ std::string FailureInWords(const std::string& message)
     if (message == platform::kInvalidOperation)
         return "недопустима дія з числами (корінь з від'ємного числа, нуль поділити на нуль чи число поза межами)";
     if (message == platform::kOverflow) return "число вийшло за межі, які може зберегти програма";
+    // The conversions quote the text they could not read: "'abc' is not a valid ... value".
+    for (const auto& [tail, words] : {std::pair{"' is not a valid integer value", "не ціле число"},
+                                      std::pair{"' is not a valid floating point value", "не число"}}) {
+        if (message.starts_with('\'') && message.ends_with(tail)) {
+            const std::string typed = message.substr(1, message.size() - 1 - std::char_traits<char>::length(tail));
+            return typed.empty() ? std::string("порожнє поле замість числа") : "«" + typed + "» — " + words;
+        }
+    }
     return message;
 }
 
@@ -99,48 +109,107 @@ std::string Escaped(const std::string& text)
 
 }  // namespace
 
-std::string ResultLine(const TWorkingResult& result)
+std::string AnswerText(const TWorkingResult& result)
 {
-    if (result.Name.empty()) return "Відповідь: " + result.Text;
-    return "Відповідь: " + result.Name + " = " + result.Text;
+    std::string text = result.Name.empty() ? result.Text : result.Name + " = " + result.Text;
+    if (!result.Unit.empty()) text += (result.Unit == "°" ? "" : " ") + result.Unit;
+    if (!result.Beside.empty()) text += " (" + result.Beside + ")";
+    return text;
+}
+
+std::string AnswerLine(const TWorkingSection& section)
+{
+    if (section.Results.empty()) return {};
+    std::string line = "Відповідь: ";
+    for (size_t i = 0; i < section.Results.size(); ++i) {
+        if (i != 0) line += "; ";
+        line += AnswerText(section.Results[i]);
+    }
+    return line;
+}
+
+namespace {
+
+// "△ABC, A(0; 0)" -> "△ABC, A(0; 0)."; a text ending in its own stop keeps it.
+std::string Closed(const std::string& text)
+{
+    if (text.ends_with('.') || text.ends_with('!') || text.ends_with('?') || text.ends_with("…")) return text;
+    return text + ".";
+}
+
+}  // namespace
+
+std::vector<TSectionLine> SectionLines(const TWorkingSection& section)
+{
+    std::vector<TSectionLine> lines;
+    lines.push_back({TSectionLineKind::Caption, section.Caption});
+    if (!section.Figure.empty()) lines.push_back({TSectionLineKind::Given, "Дано: " + Closed(section.Figure)});
+    if (!section.Find.empty()) lines.push_back({TSectionLineKind::Find, "Знайти: " + Closed(section.Find)});
+    if (!section.Steps.empty()) lines.push_back({TSectionLineKind::Solution, "Розв'язання."});
+    int number = 0;
+    for (const TWorkingStep& step : section.Steps) {
+        switch (step.Kind) {
+        case TWorkingStepKind::Part: lines.push_back({TSectionLineKind::Part, step.Text}); break;
+        case TWorkingStepKind::Step:
+            lines.push_back({TSectionLineKind::Step, std::to_string(++number) + ") " + step.Text});
+            break;
+        case TWorkingStepKind::Line: lines.push_back({TSectionLineKind::Line, step.Text}); break;
+        case TWorkingStepKind::Note: lines.push_back({TSectionLineKind::Note, step.Text}); break;
+        case TWorkingStepKind::Summary: lines.push_back({TSectionLineKind::Summary, step.Text}); break;
+        }
+    }
+    if (!section.Failure.empty()) lines.push_back({TSectionLineKind::Failure, "Зупинено: " + section.Failure});
+    if (!section.Results.empty()) lines.push_back({TSectionLineKind::Answer, AnswerLine(section)});
+    if (!section.LatticeNote.empty()) lines.push_back({TSectionLineKind::Remark, section.LatticeNote});
+    return lines;
 }
 
 std::string SectionHtml(const TWorkingSection& section, int id, bool links)
 {
     // Lines close together, as in a notebook; parts and sections set apart by
     // the space above them. No colours: the view's palette gives them, per skin.
+    static constexpr const char* kHead = "<p style=\"margin-top:0; margin-bottom:1px\">";
     static constexpr const char* kStep = "<p style=\"margin-top:0; margin-bottom:1px; margin-left:18px\">";
+    static constexpr const char* kLine = "<p style=\"margin-top:0; margin-bottom:1px; margin-left:36px\">";
+    static constexpr const char* kEnd = "<p style=\"margin-top:6px; margin-bottom:0\">";
     const std::string anchor = std::to_string(id);
-    std::string html = "<h3><a name=\"s" + anchor + "\"></a>" + Escaped(section.Caption) + "</h3>";
-    if (!section.Figure.empty())
-        html += "<p style=\"margin-top:0; margin-bottom:4px\"><i>" + Escaped(section.Figure) + "</i></p>";
-    for (const TWorkingStep& step : section.Steps) {
-        switch (step.Kind) {
-        case TWorkingStepKind::Part:
-            html += "<p style=\"margin-top:6px; margin-bottom:1px\"><b>" + Escaped(step.Text) + "</b></p>";
+    std::string html;
+    for (const TSectionLine& line : SectionLines(section)) {
+        const std::string text = Escaped(line.Text);
+        switch (line.Kind) {
+        case TSectionLineKind::Caption: html += "<h3><a name=\"s" + anchor + "\"></a>" + text + "</h3>"; break;
+        case TSectionLineKind::Given:
+        case TSectionLineKind::Find:
+        case TSectionLineKind::Solution: html += kHead + text + "</p>"; break;
+        case TSectionLineKind::Part: html += "<p style=\"margin-top:6px; margin-bottom:1px\"><b>" + text + "</b></p>"; break;
+        case TSectionLineKind::Step: html += kStep + text + "</p>"; break;
+        case TSectionLineKind::Line: html += kLine + text + "</p>"; break;
+        case TSectionLineKind::Note:
+        case TSectionLineKind::Summary: html += kStep + ("<i>" + text + "</i></p>"); break;
+        case TSectionLineKind::Failure:
+        case TSectionLineKind::Answer: {
+            const size_t colon = line.Text.find(':');
+            html += kEnd + ("<b>" + Escaped(line.Text.substr(0, colon + 1)) + "</b>" +
+                            Escaped(line.Text.substr(colon + 1)) + "</p>");
             break;
-        case TWorkingStepKind::Step: html += kStep + Escaped(step.Text) + "</p>"; break;
-        case TWorkingStepKind::Summary: html += kStep + ("<i>" + Escaped(step.Text) + "</i></p>"); break;
+        }
+        case TSectionLineKind::Remark:
+            if (!section.Lattice) html += kEnd + ("<i>" + text + "</i></p>");
+            break;
         }
     }
-    static constexpr const char* kEnd = "<p style=\"margin-top:6px; margin-bottom:0\">";
-    if (!section.Failure.empty()) html += kEnd + ("<b>Зупинено:</b> " + Escaped(section.Failure) + "</p>");
-    for (const TWorkingResult& result : section.Results) html += kEnd + ("<b>" + Escaped(ResultLine(result)) + "</b></p>");
     if (section.Lattice && links)
         html += kEnd + ("<a href=\"ortalis-lattice:" + anchor + "\">Показати точки решітки</a></p>");
-    else if (!section.Lattice && !section.LatticeNote.empty())
-        html += kEnd + ("<i>" + Escaped(section.LatticeNote) + "</i></p>");
     return html;
 }
 
 std::string SectionPlainText(const TWorkingSection& section)
 {
-    std::string text = section.Caption + "\n";
-    if (!section.Figure.empty()) text += section.Figure + "\n";
-    for (const TWorkingStep& step : section.Steps)
-        text += (step.Kind == TWorkingStepKind::Part ? "" : "  ") + step.Text + "\n";
-    if (!section.Failure.empty()) text += "Зупинено: " + section.Failure + "\n";
-    for (const TWorkingResult& result : section.Results) text += ResultLine(result) + "\n";
-    if (!section.LatticeNote.empty()) text += section.LatticeNote + "\n";
+    std::string text;
+    for (const TSectionLine& line : SectionLines(section)) {
+        const bool indented = line.Kind == TSectionLineKind::Step || line.Kind == TSectionLineKind::Note ||
+                              line.Kind == TSectionLineKind::Summary;
+        text += (line.Kind == TSectionLineKind::Line ? "    " : indented ? "  " : "") + line.Text + "\n";
+    }
     return text;
 }
