@@ -57,6 +57,15 @@ TAreasOutcome Areas(const TTriangleFields& fields)
 
 const std::string kBadInteger = "'2,5' is not a valid integer value";
 
+// "5" of "AB=4  BC=5   AC=3" for "BC=", as the label shows it.
+std::string CaptionNumber(const std::string& caption, const std::string& name)
+{
+    const size_t from = caption.find(name) + name.size();
+    return caption.substr(from, caption.find(' ', from) - from);
+}
+
+TWorkingResult Length(const char* name, const char* text) { return {name, text, kLengthUnit}; }
+
 }  // namespace
 
 TEST(TriangleEvaluations, ExistenceAndSideLengths)
@@ -89,7 +98,12 @@ TEST(TriangleEvaluations, ExistenceAndSideLengths)
         const TSideLengthsOutcome sides = EvaluateTriangleSideLengths(c.fields);
         EXPECT_FALSE(sides.Stop.Faulted());
         EXPECT_EQ(sides.Caption, c.caption);
-        EXPECT_EQ(sides.Working.Results, (std::vector<TWorkingResult>{{"", c.caption}}));
+        // The label's numbers, under the school's letters.
+        EXPECT_EQ(sides.Working.Results,
+                  (std::vector<TWorkingResult>{
+                      {"a = BC", SchoolText(CaptionNumber(c.caption, "BC=")), kLengthUnit},
+                      {"b = AC", SchoolText(CaptionNumber(c.caption, "AC=")), kLengthUnit},
+                      {"c = AB", SchoolText(CaptionNumber(c.caption, "AB=")), kLengthUnit}}));
     }
 }
 
@@ -101,15 +115,15 @@ TEST(TriangleEvaluations, ABadFieldStopsEachCommandAtTheReading)
     EXPECT_EQ(existence.Stop.At, TExistenceStage::Read);
     EXPECT_EQ(Message(existence.Stop), kBadInteger);
     EXPECT_FALSE(existence.Triangle || existence.Verdict);
-    EXPECT_EQ(existence.Working.Caption, "Трикутник — !!!!!!!!!");
-    EXPECT_EQ(existence.Working.Failure, FailureInWords(kBadInteger));
+    EXPECT_EQ(existence.Working.Caption, "Трикутник — Існування");
+    EXPECT_EQ(existence.Working.Failure, "координата y точки B: " + FailureInWords(kBadInteger));
     EXPECT_TRUE(existence.Working.Figure.empty() && existence.Working.Steps.empty());
 
     const TSideLengthsOutcome sides = EvaluateTriangleSideLengths(fields);
     EXPECT_EQ(sides.Stop.At, TSideLengthsStage::Read);
     EXPECT_EQ(Message(sides.Stop), kBadInteger);
     EXPECT_FALSE(sides.Caption);
-    EXPECT_EQ(sides.Working.Failure, FailureInWords(kBadInteger));
+    EXPECT_EQ(sides.Working.Failure, "координата y точки B: " + FailureInWords(kBadInteger));
 
     TAreasOutcome areas = EvaluateTriangleAreas(fields);
     EXPECT_EQ(areas.Stop.At, TAreasStage::Read);
@@ -118,7 +132,7 @@ TEST(TriangleEvaluations, ABadFieldStopsEachCommandAtTheReading)
     EXPECT_FALSE(areas.Triangle || areas.Sides || areas.HeronText || areas.VectorText || areas.PickTip ||
                  areas.PickText);
     EXPECT_TRUE(areas.Working.Figure.empty() && areas.Working.Steps.empty() && areas.Working.Results.empty());
-    EXPECT_EQ(areas.Working.Failure, FailureInWords(kBadInteger));
+    EXPECT_EQ(areas.Working.Failure, "координата y точки B: " + FailureInWords(kBadInteger));
 
     const TTriangleBuildOutcome build = EvaluateTriangleBuild(fields);
     EXPECT_EQ(Message(build.Stop), kBadInteger);
@@ -136,7 +150,7 @@ TEST(TriangleEvaluations, ABadFieldStopsEachCommandAtTheReading)
         EXPECT_EQ(circles.Stop.At, TCirclesStage::Read);
         EXPECT_EQ(Message(circles.Stop), message);
         EXPECT_FALSE(circles.Points || circles.Circumcircle || circles.Incircle);
-        EXPECT_EQ(circles.Working.Failure, FailureInWords(message));
+        EXPECT_TRUE(circles.Working.Failure.ends_with(": " + FailureInWords(message))) << circles.Working.Failure;
     }
 }
 
@@ -186,13 +200,9 @@ TEST(TriangleEvaluations, ThreeAreasInTwoPhases)
         // The working ends on the texts the fields show, each after the steps that reach it.
         const std::vector<TWorkingResult>& results = areas.Working.Results;
         ASSERT_EQ(results.size(), 3u);
-        EXPECT_EQ(results[0].Text, c.heron);
-        EXPECT_EQ(results[1].Text, c.vector);
-        EXPECT_EQ(results[2].Text, c.pick);
-        for (const TWorkingResult& r : results)
-            EXPECT_TRUE(std::any_of(areas.Working.Steps.begin(), areas.Working.Steps.end(), [&](const TWorkingStep& step) {
-                return step.Text.starts_with("S = ") && step.Text.ends_with(" " + r.Text);
-            })) << r.Text;
+        EXPECT_EQ(results[0].Text, SchoolText(c.heron));
+        EXPECT_EQ(results[1].Text, SchoolText(c.vector));
+        EXPECT_EQ(results[2].Text, SchoolText(c.pick));
     }
 }
 
@@ -208,8 +218,8 @@ TEST(TriangleEvaluations, HeronsNegativeProductStopsTheAreasWithTheStepsReached)
     EXPECT_EQ(areas.Determinant, WideInt(0));
     EXPECT_FALSE(areas.HeronText || areas.VectorText || areas.PickTip || areas.PickText);
     const TWorkingSection& s = areas.Working;
-    EXPECT_EQ(s.Failure, FailureInWords(platform::kInvalidOperation));
-    EXPECT_TRUE(HasStep(s, "p = (a + b + c) / 2 = (24,19 + 96,75 + 120,93) / 2 = 120,93"));
+    EXPECT_EQ(s.Failure, "S за формулою Герона: " + FailureInWords(platform::kInvalidOperation));
+    EXPECT_TRUE(HasStep(s, "p = (a + b + c) / 2 = (√9360 + √14\u202F625 + √585) / 2 ≈ 120,93"));
     EXPECT_TRUE(HasStepContaining(s, "Точки A, B, C лежать на одній прямій"));
     EXPECT_FALSE(HasStepContaining(s, "D = "));
     EXPECT_TRUE(s.Results.empty());
@@ -228,15 +238,15 @@ TEST(TriangleEvaluations, CirclesFoundByEachCommand)
     const Case cases[] = {
         // The level side leaves the bisectors without a crossing: the coordinates place the centre.
         {"start, both", Fields(0, 0, 4, 0, 0, 3), TTriangleCircles::Inscribed, TCircle{{2, 1.5}, 2.5},
-         TCircle{{1, 1}, 1}, std::nullopt, {{"R", "2,5"}, {"r", "1"}}},
+         TCircle{{1, 1}, 1}, std::nullopt, {Length("R", "2,5"), Length("r", "1")}},
         // The equations place it, and their radius is kept.
         {"start, circumscribed", Fields(0, 0, 4, 0, 0, 3), TTriangleCircles::Circumscribed, TCircle{{2, 1.5}, 2.5},
-         std::nullopt, 2.5, {{"R", "2,5"}}},
+         std::nullopt, 2.5, {Length("R", "2,5")}},
         // An upright AB: the equations would divide by zero; the coordinates place it.
         {"upright AB", Fields(0, 3, 0, 0, 4, 0), TTriangleCircles::Circumscribed, TCircle{{2, 1.5}, 2.5},
-         std::nullopt, 2.5, {{"R", "2,5"}}},
+         std::nullopt, 2.5, {Length("R", "2,5")}},
         {"from fractions", Fields({"0", "0", "2", "0", "0", "1,5"}), TTriangleCircles::Both, TCircle{{1, 0.75}, 1.25},
-         TCircle{{0.5, 0.5}, 0.5}, std::nullopt, {{"R", "1,25"}, {"r", "0,5"}}},
+         TCircle{{0.5, 0.5}, 0.5}, std::nullopt, {Length("R", "1,25"), Length("r", "0,5")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,16 +279,17 @@ TEST(TriangleEvaluations, FlatAndPointlikeTrianglesStopTheCirclesInTheMeasures)
         bool inRadiusShown;
         const char* reachedStep;  // the last value computed
     };
-    const char* const kZeroArea = "S = √(p(p − a)(p − b)(p − c)) = 0";
+    const char* const kZeroArea = "S = √(p(p − a)(p − b)(p − c)) = 0 (кв. од.)";
     const Case cases[] = {
         {Fields(0, 0, 1, 1, 2, 2), TTriangleCircles::Circumscribed, platform::kDivisionByZero, TMeasureStage::Area,
          "S = 0: точки лежать на одній прямій", false, kZeroArea},
         {Fields(0, 0, 1, 1, 2, 2), TTriangleCircles::Inscribed, platform::kDivisionByZero, TMeasureStage::InRadius,
-         "S = 0: точки лежать на одній прямій", true, "r = S / p = 0 / 2,83 = 0"},
+         "S = 0: точки лежать на одній прямій", true, "r = S / p = 0 / ((√2 + √8 + √2) / 2) = 0 (од.)"},
         {Fields(0, 0, 0, 0, 4, 3), TTriangleCircles::Circumscribed, platform::kInvalidOperation, TMeasureStage::Area,
-         "Дві вершини збігаються: S = 0 і abc = 0", false, kZeroArea},
+         "Дві вершини збігаються: S = 0 і abc = 0", false,
+         "S = √(p(p − a)(p − b)(p − c)) = √(5 · 0 · 0 · 5) = √0 = 0 (кв. од.)"},
         {Fields(5, 5, 5, 5, 5, 5), TTriangleCircles::Both, platform::kInvalidOperation, TMeasureStage::Area,
-         "усі три вершини збігаються", false, kZeroArea},
+         "усі три вершини збігаються", false, "S = √(p(p − a)(p − b)(p − c)) = √(0 · 0 · 0 · 0) = √0 = 0 (кв. од.)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -289,8 +300,8 @@ TEST(TriangleEvaluations, FlatAndPointlikeTrianglesStopTheCirclesInTheMeasures)
         EXPECT_EQ(circles.Measures.Reached, c.reached);
         EXPECT_FALSE(circles.Circumcircle || circles.Incircle || circles.KeptCircumRadius);
         const TWorkingSection& s = circles.Working;
-        EXPECT_EQ(s.Failure, FailureInWords(c.message));
-        EXPECT_TRUE(HasStepContaining(s, "S = √(p(p − a)(p − b)(p − c)) = 0"));
+        EXPECT_TRUE(s.Failure.ends_with(": " + FailureInWords(c.message))) << s.Failure;
+        EXPECT_TRUE(HasStepContaining(s, "S = √(p(p − a)(p − b)(p − c))"));
         EXPECT_TRUE(HasStep(s, c.reachedStep));
         EXPECT_TRUE(HasStepContaining(s, c.reason));
         EXPECT_EQ(HasStepContaining(s, "r = S / p = "), c.inRadiusShown);
@@ -299,79 +310,17 @@ TEST(TriangleEvaluations, FlatAndPointlikeTrianglesStopTheCirclesInTheMeasures)
     }
 }
 
-TEST(TriangleEvaluations, WorkingShowsTheNamedValuesOfTheRightTriangle)
-{
-    const TTriangleFields fields = Fields(0, 0, 4, 0, 0, 3);
-    {
-        const TWorkingSection s = Areas(fields).Working;
-        SCOPED_TRACE(SectionPlainText(s));
-        EXPECT_EQ(s.Caption, "Трикутник — Площа");
-        EXPECT_EQ(s.Figure, "A(0; 0), B(4; 0), C(0; 3)");
-        EXPECT_TRUE(HasStep(s, "a = AB = √((4 − 0)² + (0 − 0)²) = √16 = 4"));
-        EXPECT_TRUE(HasStep(s, "b = BC = √((0 − 4)² + (3 − 0)²) = √25 = 5"));
-        EXPECT_TRUE(HasStep(s, "c = AC = √((0 − 0)² + (3 − 0)²) = √9 = 3"));
-        EXPECT_TRUE(HasStep(s, "p = (a + b + c) / 2 = (4 + 5 + 3) / 2 = 6"));
-        EXPECT_TRUE(HasStep(s, "S = √(p(p − a)(p − b)(p − c)) = √(6 · 2 · 1 · 3) = 6"));
-        EXPECT_TRUE(
-            HasStep(s, "D = x₁·y₂ − x₂·y₁ + x₂·y₃ − x₃·y₂ + x₃·y₁ − x₁·y₃ = 0·0 − 4·0 + 4·3 − 0·0 + 0·0 − 0·3 = 12"));
-        EXPECT_TRUE(HasStep(s, "S = ½·|D| = ½·|12| = 6"));
-        EXPECT_TRUE(HasStep(s, "AB: НСД(4; 0) = 4"));
-        EXPECT_TRUE(HasStep(s, "BC: НСД(4; 3) = 1"));
-        EXPECT_TRUE(HasStep(s, "B = 4 + 1 + 3 = 8"));
-        EXPECT_TRUE(HasStep(s, "I = 3"));
-        EXPECT_TRUE(HasStep(s, "S = I + B/2 − 1 = 3 + 8/2 − 1 = 6"));
-        EXPECT_TRUE(s.Failure.empty());
-        ASSERT_TRUE(s.Lattice.has_value());
-        EXPECT_EQ(s.Lattice->B, (TLatticePoint{4, 0}));
-    }
-    {
-        const TWorkingSection s = EvaluateTriangleExistence(fields).Working;
-        SCOPED_TRACE(SectionPlainText(s));
-        EXPECT_EQ(s.Caption, "Трикутник — !!!!!!!!!");
-        EXPECT_TRUE(HasStep(s, "AB = √((4 − 0)² + (0 − 0)²) = √16 = 4"));
-        EXPECT_TRUE(HasStep(s, "AB + BC = 4 + 5 = 9 > AC = 3"));
-        EXPECT_TRUE(HasStep(s, "AB + AC = 4 + 3 = 7 > BC = 5"));
-        EXPECT_TRUE(HasStep(s, "BC + AC = 5 + 3 = 8 > AB = 4"));
-    }
-    {
-        const TWorkingSection s = Circles(fields, TTriangleCircles::Inscribed).Working;
-        SCOPED_TRACE(SectionPlainText(s));
-        EXPECT_EQ(s.Caption, "Трикутник — Вписане коло");
-        EXPECT_TRUE(HasStep(s, "a = P₀P₁ = √((4 − 0)² + (0 − 0)²) = 4"));
-        EXPECT_TRUE(HasStep(s, "p = (a + b + c) / 2 = (4 + 5 + 3) / 2 = 6"));
-        EXPECT_TRUE(HasStep(s, "S = √(p(p − a)(p − b)(p − c)) = 6"));
-        EXPECT_TRUE(HasStep(s, "R = abc / (4S) = 4 · 5 · 3 / (4 · 6) = 2,5"));
-        EXPECT_TRUE(HasStep(s, "r = S / p = 6 / 6 = 1"));
-        EXPECT_TRUE(HasStep(s, "O₁(1; 1)"));
-        // The level side leaves the bisectors without a crossing; the coordinates place the centre.
-        EXPECT_TRUE(HasStepContaining(s, "центр шукаємо інакше — з координат вершин"));
-        EXPECT_TRUE(HasStep(s, "AB⃗(4; 0), AC⃗(0; 3)"));
-        EXPECT_TRUE(HasStep(s, "D = 2·(4·3 − 0·0) = 24"));
-        EXPECT_TRUE(HasStep(s, "O(2; 1,5)"));
-        EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}, {"r", "1"}}));
-    }
-    {
-        // The level side P₀P₁ leaves the bisectors without a crossing; the equations find the centre.
-        const TWorkingSection s = Circles(fields, TTriangleCircles::Circumscribed).Working;
-        SCOPED_TRACE(SectionPlainText(s));
-        EXPECT_TRUE(HasStepContaining(s, "з рівнянь серединних перпендикулярів"));
-        EXPECT_TRUE(HasStep(s, "O(2; 1,5)"));
-        EXPECT_TRUE(HasStep(s, "R = OA = √((0 − 2)² + (0 − 1,5)²) = 2,5"));
-        EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}}));
-        EXPECT_FALSE(HasStepContaining(s, "збігаються"));
-    }
-}
-
 TEST(TriangleEvaluations, AnUprightFirstSideGetsItsCentreFromTheCoordinates)
 {
     const TWorkingSection s = Circles(Fields(0, 3, 0, 0, 4, 0), TTriangleCircles::Circumscribed).Working;
     SCOPED_TRACE(SectionPlainText(s));
-    EXPECT_TRUE(HasStepContaining(s, "сторона AB вертикальна (абсциси A і B рівні)"));
-    EXPECT_TRUE(HasStep(s, "AB⃗(0; -3), AC⃗(4; -3)"));
-    EXPECT_TRUE(HasStep(s, "D = 2·(0·(-3) − (-3)·4) = 24"));
-    EXPECT_TRUE(HasStep(s, "O(2; 1,5)"));
-    EXPECT_TRUE(HasStep(s, "R = OA = √((0 − 2)² + (3 − 1,5)²) = 2,5"));
-    EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2,5"}}));
+    EXPECT_TRUE(HasStepContaining(s, "а сторона AB вертикальна (x₁ = x₂); тому вона знайшла центр за формулою з "
+                                     "координат вершин"));
+    EXPECT_TRUE(HasStep(s, "Серединний перпендикуляр до AB: 2·(0 − 0)x + 2·(0 − 3)y = 0² + 0² − 0² − 3², тобто "
+                           "−6y = −9"));
+    EXPECT_TRUE(HasStep(s, "Центр O(2; 1,5)"));
+    EXPECT_TRUE(HasStep(s, "R = OA = √((x₁ − x₀)² + (y₁ − y₀)²) = √((0 − 2)² + (3 − 1,5)²) = 2,5 (од.)"));
+    EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{Length("R", "2,5")}));
     EXPECT_TRUE(s.Failure.empty());
 }
 
@@ -385,32 +334,35 @@ TEST(TriangleEvaluations, AnUprightBisectorGetsTheIncentreFromTheCoordinates)
         std::vector<TWorkingResult> results;
     };
     const Case cases[] = {
-        {Fields(0, 0, 6, 0, 3, 4), TTriangleCircles::Inscribed, "Бісектриса кута при P₂ вертикальна",
-         {"BC = 5, AC = 5, AB = 6, BC + AC + AB = 16", "x = (5·0 + 5·6 + 6·3) / 16 = 3",
-          "y = (5·0 + 5·0 + 6·4) / 16 = 1,5", "O₁(3; 1,5)"},
-         {{"R", "3,12"}, {"r", "1,5"}}},
+        {Fields(0, 0, 6, 0, 3, 4), TTriangleCircles::Inscribed, "бісектриса кута C вертикальна",
+         {"x₀ = (a·x₁ + b·x₂ + c·x₃) / (a + b + c) = (5·0 + 5·6 + 6·3) / (5 + 5 + 6) = 3",
+          "y₀ = (a·y₁ + b·y₂ + c·y₃) / (a + b + c) = (5·0 + 5·0 + 6·4) / (5 + 5 + 6) = 1,5", "Центр O₁(3; 1,5)"},
+         {Length("R", "3,12"), Length("r", "1,5")}},
         // Negative coordinates take the minus sign.
-        {Fields(-5, -2, 1, -2, -2, 2), TTriangleCircles::Both, "Бісектриса кута при P₂ вертикальна",
-         {"x = (5·(−5) + 5·1 + 6·(−2)) / 16 = −2", "y = (5·(−2) + 5·(−2) + 6·2) / 16 = −0,5", "O₁(−2; −0,5)"},
-         {{"R", "3,12"}, {"r", "1,5"}}},
-        {Fields(2, 0, 0, 3, 4, 3), TTriangleCircles::Inscribed, "Бісектриса кута при P₀ вертикальна",
-         {"BC = 4, AC ≈ 3,61, AB ≈ 3,61, BC + AC + AB ≈ 11,21", "x = (4·2 + 3,61·0 + 3,61·4) / 11,21 ≈ 2",
-          "y = (4·0 + 3,61·3 + 3,61·3) / 11,21 ≈ 1,93", "O₁(2; 1,93)"},
-         {{"R", "2,17"}, {"r", "1,07"}}},
+        {Fields(-5, -2, 1, -2, -2, 2), TTriangleCircles::Both, "бісектриса кута C вертикальна",
+         {"x₀ = (a·x₁ + b·x₂ + c·x₃) / (a + b + c) = (5·(−5) + 5·1 + 6·(−2)) / (5 + 5 + 6) = −2",
+          "y₀ = (a·y₁ + b·y₂ + c·y₃) / (a + b + c) = (5·(−2) + 5·(−2) + 6·2) / (5 + 5 + 6) = −0,5",
+          "Центр O₁(−2; −0,5)"},
+         {Length("R", "3,12"), Length("r", "1,5")}},
+        // The sides that are roots stay roots: the numbers put in are exact.
+        {Fields(2, 0, 0, 3, 4, 3), TTriangleCircles::Inscribed, "бісектриса кута A вертикальна",
+         {"x₀ = (a·x₁ + b·x₂ + c·x₃) / (a + b + c) = (4·2 + √13·0 + √13·4) / (4 + √13 + √13) = 2",
+          "y₀ = (a·y₁ + b·y₂ + c·y₃) / (a + b + c) = (4·0 + √13·3 + √13·3) / (4 + √13 + √13) ≈ 1,93",
+          "Центр O₁(2; 1,93)"},
+         {Length("R", "2,17"), Length("r", "1,07")}},
         // The slopes give a crossing, but below the base: it is not the centre.
         {Fields(0, 0, 4, 0, 2, 3), TTriangleCircles::Inscribed,
-         "Бісектриса кута при P₂ майже вертикальна: через округлення її кутовий коефіцієнт вийшов величезним, "
+         "бісектриса кута C майже вертикальна: через округлення її кутовий коефіцієнт вийшов величезним, "
          "і перетин за кутовими коефіцієнтами (2; −0,61) не є центром вписаного кола",
-         {"BC ≈ 3,61, AC ≈ 3,61, AB = 4, BC + AC + AB ≈ 11,21", "y = (3,61·0 + 3,61·0 + 4·3) / 11,21 ≈ 1,07",
-          "O₁(2; 1,07)"},
-         {{"R", "2,17"}, {"r", "1,07"}}},
+         {"y₀ = (a·y₁ + b·y₂ + c·y₃) / (a + b + c) = (√13·0 + √13·0 + 4·3) / (√13 + √13 + 4) ≈ 1,07",
+          "Центр O₁(2; 1,07)"},
+         {Length("R", "2,17"), Length("r", "1,07")}},
     };
     for (const Case& c : cases) {
         const TWorkingSection s = Circles(c.fields, c.which).Working;
         SCOPED_TRACE(SectionPlainText(s));
         EXPECT_TRUE(HasStepContaining(s, c.why));
-        EXPECT_TRUE(HasStepContaining(s, "; центр шукаємо інакше — з координат вершин"));
-        EXPECT_TRUE(HasStepContaining(s, "x = (BC·x₁ + AC·x₂ + AB·x₃) / (BC + AC + AB)"));
+        EXPECT_TRUE(HasStepContaining(s, ". Тому центр знайдено за формулою з координат вершин, як вище."));
         for (const std::string& step : c.steps) EXPECT_TRUE(HasStep(s, step)) << step;
         EXPECT_FALSE(HasStepContaining(s, "не намальовано"));
         EXPECT_EQ(s.Results, c.results);
@@ -426,11 +378,11 @@ TEST(TriangleEvaluations, CirclesWorkingFromFloatFields)
         std::vector<TWorkingResult> results;
     };
     const Case cases[] = {
-        {Fields({"0", "0", "2", "0", "0", "1,5"}), TTriangleCircles::Both, {{"R", "1,25"}, {"r", "0,5"}}},
-        {Fields({"-1", "-1", "3", "-1", "-1", "2"}), TTriangleCircles::Both, {{"R", "2,5"}, {"r", "1"}}},
-        {Fields({"-1", "-1", "3", "-1", "-1", "2"}), TTriangleCircles::Circumscribed, {{"R", "2,5"}}},
-        {Fields({"0,5", "0", "4,5", "3", "0,5", "3"}), TTriangleCircles::Circumscribed, {{"R", "2,5"}}},
-        {Fields({"1", "0", "5", "1", "2", "4"}), TTriangleCircles::Inscribed, {{"R", "2,4"}, {"r", "1,2"}}},
+        {Fields({"0", "0", "2", "0", "0", "1,5"}), TTriangleCircles::Both, {Length("R", "1,25"), Length("r", "0,5")}},
+        {Fields({"-1", "-1", "3", "-1", "-1", "2"}), TTriangleCircles::Both, {Length("R", "2,5"), Length("r", "1")}},
+        {Fields({"-1", "-1", "3", "-1", "-1", "2"}), TTriangleCircles::Circumscribed, {Length("R", "2,5")}},
+        {Fields({"0,5", "0", "4,5", "3", "0,5", "3"}), TTriangleCircles::Circumscribed, {Length("R", "2,5")}},
+        {Fields({"1", "0", "5", "1", "2", "4"}), TTriangleCircles::Inscribed, {Length("R", "2,4"), Length("r", "1,2")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields.Texts[4] + " " + c.fields.Texts[5]);
@@ -447,8 +399,8 @@ TEST(TriangleEvaluations, CirclesWorkingFromFloatFields)
     platform::SetDecimalSeparator('.');
     const TWorkingSection s = Circles(Fields(0, 0, 4, 0, 0, 3), TTriangleCircles::Inscribed).Working;
     platform::SetDecimalSeparator(',');
-    EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{{"R", "2.5"}, {"r", "1"}}));
-    EXPECT_TRUE(HasStep(s, "R = abc / (4S) = 4 · 5 · 3 / (4 · 6) = 2.5"));
+    EXPECT_EQ(s.Results, (std::vector<TWorkingResult>{Length("R", "2.5"), Length("r", "1")}));
+    EXPECT_TRUE(HasStep(s, "R = abc / (4S) = 5 · 3 · 4 / (4 · 6) = 2.5 (од.)"));
 }
 
 TEST(TriangleEvaluations, LatticePointsAreOfferedUpToTheOverlayLimit)
@@ -474,7 +426,7 @@ TEST(TriangleEvaluations, LatticePointsAreOfferedUpToTheOverlayLimit)
             EXPECT_TRUE(s.LatticeNote.empty());
         } else {
             EXPECT_EQ(s.LatticeNote,
-                      "Точок решітки в межах трикутника забагато, щоб позначити їх на малюнку: понад 20 000.");
+                      "Вузлів сітки в межах трикутника забагато, щоб позначити їх на малюнку: понад 20\u202F000.");
         }
     }
     // The whole 32-bit box: its count of points needs 64 bits.

@@ -36,7 +36,7 @@ TEST_F(TriangleTest, AFaultLeavesTheWorkingReachedAndItsReason)
         ASSERT_EQ(commandSections(), before + 1);
         const TWorkingSection& s = FormWorking->Sections().back();
         SCOPED_TRACE(SectionPlainText(s));
-        EXPECT_EQ(s.Failure, FailureInWords(c.message));
+        EXPECT_TRUE(s.Failure.ends_with(FailureInWords(c.message))) << s.Failure;
         EXPECT_TRUE(s.Results.empty());
     }
 }

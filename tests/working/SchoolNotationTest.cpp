@@ -29,6 +29,7 @@ TEST(SchoolNumbers, RoundedOrExactAsPrinted)
         {std::sqrt(109.0), "10,44", false},
         {std::sqrt(18.0), "4,24", false},
         {-3, kMinus + "3", true},
+        {2147483648.000015, "2" + kGap + "147" + kGap + "483" + kGap + "648", false},
         {-2.125, kMinus + "2,12", false},  // the fields' rounding, ties to even
         {20000, "20" + kGap + "000", true},
         {16e9, "16" + kGap + "000" + kGap + "000" + kGap + "000", true},

@@ -26,24 +26,27 @@ void FindCircumcircle(TCirclesOutcome& out)
 
     const auto [bisector01, bisector12] = CircumcentreLines(out.Sorted);
     const std::optional<TVertex> crossing = LineIntersection(bisector01, bisector12);
-    CircumcentreSteps(s, crossing, byEquations);
     if (crossing) {
+        CircumcentreSteps(s, input, out.Sorted, *crossing, TCircumcentreMethod::Slopes, false, m.CircumRadius);
         out.Circumcircle = TCircle{*crossing, m.CircumRadius};
         return;
     }
     if (byEquations) {
         const TCircle circle = CircumcircleByEquations(input[0], input[1], input[2]);
-        EquationCircleSteps(s, input, circle);
+        CircumcentreSteps(s, input, out.Sorted, circle.Centre, TCircumcentreMethod::Equations, true, circle.Radius);
         out.Circumcircle = circle;
         out.KeptCircumRadius = circle.Radius;
         return;
     }
     const TDeterminantCentre d = CircumcentreByDeterminant(input[0], input[1], input[2]);
+    if (!d.Centre) {
+        NoCircumcentreSteps(s);
+        return;
+    }
     // "Описане коло" takes the radius as its equations do, the distance to A;
     // the commands of both circles keep the measured one.
-    const double radius = d.Centre && circumscribedOnly ? DistanceTo(*d.Centre, input[0]) : m.CircumRadius;
-    DeterminantCentreSteps(s, input, d, circumscribedOnly, radius);
-    if (!d.Centre) return;
+    const double radius = circumscribedOnly ? DistanceTo(*d.Centre, input[0]) : m.CircumRadius;
+    CircumcentreSteps(s, input, out.Sorted, *d.Centre, TCircumcentreMethod::Coordinates, circumscribedOnly, radius);
     out.Circumcircle = TCircle{*d.Centre, radius};
     if (circumscribedOnly) out.KeptCircumRadius = radius;
 }
@@ -62,12 +65,43 @@ void FindIncircle(TCirclesOutcome& out)
     const std::optional<TVertex> crossing = LineIntersection(bisectors.first, bisectors.second);
     const TWeightedIncentre byWeights = IncentreBySideWeights(input[0], input[1], input[2]);
     if (crossing && IsTheIncentre(*crossing, byWeights)) {
-        IncentreSteps(s, *crossing);
+        IncentreSteps(s, input, out.Sorted, byWeights, crossing, true, bisectors, crossing);
         out.Incircle = TCircle{*crossing, m.InRadius};
         return;
     }
-    WeightedIncentreSteps(s, input, bisectors, crossing, byWeights);
+    IncentreSteps(s, input, out.Sorted, byWeights, byWeights.Centre, false, bisectors, crossing);
     if (byWeights.Centre) out.Incircle = TCircle{*byWeights.Centre, m.InRadius};
+}
+
+// "координата y точки B: «2,5» — не ціле число": the first field that does
+// not convert, named as the page names it, before the cause in words.
+void NameTheField(TWorkingSection& s, const TTriangleFields& fields, bool integers)
+{
+    for (int i = 0; i < 6; ++i) {
+        const std::string& text = fields.Texts[i];
+        const bool reads = integers ? platform::TryStrToInt(text).has_value() : platform::TryStrToFloat(text).has_value();
+        if (reads) continue;
+        s.Failure = std::string("координата ") + (i % 2 == 0 ? "x" : "y") + " точки " + VertexName(i / 2 + 1) + ": " +
+                    s.Failure;
+        return;
+    }
+}
+
+// The step an arithmetic fault of the circles' measures came in: the value
+// after the last one reached.
+std::string MeasureStepName(const TTriangleMeasures& m, bool incircle)
+{
+    using enum TMeasureStage;
+    switch (m.Reached) {
+    case None:
+    case C01:
+    case C12: return "сторони";
+    case C20: return incircle ? "p" : "S за формулою Герона";
+    case SemiPerimeter: return "S за формулою Герона";
+    case Area: return incircle ? "r = S / p" : "R = abc / (4S)";
+    case InRadius: return "R = abc / (4S)";
+    default: return "кути трикутника";
+    }
 }
 
 }  // namespace
@@ -122,22 +156,24 @@ TExistenceOutcome EvaluateTriangleExistence(const TTriangleFields& fields)
 {
     TExistenceOutcome out;
     TWorkingSection& s = out.Working;
-    s.Caption = TriangleCaption("!!!!!!!!!");
+    // The menu item is hidden and its caption no word: the heading says what it checks.
+    s.Caption = TriangleCaption("Існування");
+    s.Find = "чи існує трикутник";
     RunEvaluation(s, out.Stop, [&] {
         out.Stop.At = TExistenceStage::Read;
         const TLatticeTriangle& t = out.Triangle.emplace(LatticeTriangleOf(fields));
-        s.Figure = TriangleFigure(AsPoints(t));
+        s.Figure = TriangleFigure(t);
 
         out.Stop.At = TExistenceStage::Sides;
         const TSideLengths& sides = out.Sides.emplace(SideLengths(t));
-        s.Part("Довжини сторін");
-        LatticeSideSteps(s, t, sides, false);
+        LatticeSideSteps(s, t, sides);
 
         out.Stop.At = TExistenceStage::Inequalities;
         const TTriangleInequalities& inequalities = out.Inequalities.emplace(TriangleInequalities(sides));
-        InequalitySteps(s, sides, inequalities);
+        InequalitySteps(s, t, sides, inequalities);
         out.Verdict = ExistenceVerdict(inequalities.AllHold());
     });
+    if (out.Stop.Faulted() && out.Stop.At == TExistenceStage::Read) NameTheField(s, fields, true);
     return out;
 }
 
@@ -146,17 +182,22 @@ TSideLengthsOutcome EvaluateTriangleSideLengths(const TTriangleFields& fields)
     TSideLengthsOutcome out;
     TWorkingSection& s = out.Working;
     s.Caption = TriangleCaption("Довжини сторін");
+    s.Find = "a, b, c";
     RunEvaluation(s, out.Stop, [&] {
         out.Stop.At = TSideLengthsStage::Read;
         const TLatticeTriangle& t = out.Triangle.emplace(LatticeTriangleOf(fields));
-        s.Figure = TriangleFigure(AsPoints(t));
+        s.Figure = TriangleFigure(t);
 
         out.Stop.At = TSideLengthsStage::Sides;
         const TSideLengths& sides = out.Sides.emplace(SideLengths(t));
-        LatticeSideSteps(s, t, sides, false);
+        LatticeSideSteps(s, t, sides);
         out.Caption = SideLengthsCaption(sides);
-        s.Result("", *out.Caption);
+        // The label's numbers, under the school's letters.
+        s.Result("a = BC", SchoolText(WorkingNumber(sides.BC)), kLengthUnit);
+        s.Result("b = AC", SchoolText(WorkingNumber(sides.AC)), kLengthUnit);
+        s.Result("c = AB", SchoolText(WorkingNumber(sides.AB)), kLengthUnit);
     });
+    if (out.Stop.Faulted() && out.Stop.At == TSideLengthsStage::Read) NameTheField(s, fields, true);
     return out;
 }
 
@@ -165,12 +206,14 @@ TAreasOutcome EvaluateTriangleAreas(const TTriangleFields& fields)
     TAreasOutcome out;
     TWorkingSection& s = out.Working;
     s.Caption = TriangleCaption("Площа");
+    s.Find = "S";
     RunEvaluation(s, out.Stop, [&] {
         out.Stop.At = TAreasStage::Read;
         const TLatticeTriangle& t = out.Triangle.emplace(LatticeTriangleOf(fields));
-        s.Figure = TriangleFigure(AsPoints(t));
+        s.Figure = TriangleFigure(t);
         out.Stop.At = TAreasStage::Check;
     });
+    if (out.Stop.Faulted()) NameTheField(s, fields, true);
     return out;
 }
 
@@ -182,20 +225,20 @@ void ContinueTriangleAreas(TAreasOutcome& out)
     RunEvaluation(s, out.Stop, [&] {
         out.Stop.At = TAreasStage::Heron;
         const TSideLengths& sides = out.Sides.emplace(SideLengths(t));
+        LatticeSideSteps(s, t, sides);
         s.Part("Формула Герона");
-        LatticeSideSteps(s, t, sides, true);
         const THeronArea& heron = out.Heron.emplace(SidesHeron(sides));
         // Computed once: the vector product's, and it tells why Heron's product
         // came out below zero.
         const WideInt d = out.Determinant.emplace(Determinant(t.A, t.B, t.C));
-        HeronSteps(s, sides, heron, d);
+        HeronSteps(s, t, heron, d);
         out.HeronText = TwoDecimals(HeronAreaOf(heron));
 
         out.Stop.At = TAreasStage::Vector;
         const double vectorArea = out.VectorArea.emplace(AreaFromDeterminant(d));
         out.VectorText = TwoDecimals(vectorArea);
         s.Part("Векторний добуток");
-        VectorSteps(s, t, d, vectorArea);
+        VectorSteps(s, t, d, heron);
 
         out.Stop.At = TAreasStage::Pick;
         const TLatticeSides& pickSides = out.PickSides.emplace(LatticeSideSteps(t));
@@ -204,13 +247,18 @@ void ContinueTriangleAreas(TAreasOutcome& out)
             "Внутрішніх точок: " + std::to_string(count.Interior) + ", граничних: " + std::to_string(count.Boundary);
         const double pickArea = out.PickArea.emplace(PickArea(count, vectorArea));
         out.PickText = TwoDecimals(pickArea);
-        s.Part("Формула Піка");
-        PickSteps(s, t, pickSides, count, d == 0, pickArea);
+        s.Part("Формула Піка: S = В + Г/2 − 1 (В — вузли сітки всередині, Г — на сторонах)");
+        PickSteps(s, t, pickSides, count, d == 0);
 
-        s.Result("S (Герон)", WorkingNumber(*heron.Area));
-        s.Result("S (векторний добуток)", WorkingNumber(vectorArea));
-        s.Result("S (Пік)", WorkingNumber(pickArea));
+        // The fields' texts; where they round a value the working has exactly, the value beside.
+        const std::string exact = HalfOfInteger(d < 0 ? -d : d);
+        s.Result("S (Герон)", SchoolText(*out.HeronText), kAreaUnit);
+        s.Result("S (векторний добуток)", SchoolText(*out.VectorText), kAreaUnit);
+        if (SchoolText(*out.VectorText) != exact) s.Results.back().Beside = "точно " + exact;
+        s.Result("S (Пік)", SchoolText(*out.PickText), kAreaUnit);
+        if (d != 0 && SchoolText(*out.PickText) != exact) s.Results.back().Beside = "точно " + exact;
     });
+    if (out.Stop.Faulted() && out.Stop.At == TAreasStage::Heron) s.Failure = "S за формулою Герона: " + s.Failure;
 }
 
 TCirclesOutcome EvaluateTriangleCircles(const TCirclesInput& input)
@@ -220,14 +268,20 @@ TCirclesOutcome EvaluateTriangleCircles(const TCirclesInput& input)
     out.Which = input.Which;
     TWorkingSection& s = out.Working;
     s.Caption = TriangleCaption(kItems[int(input.Which)]);
+    s.Find = input.Which == TTriangleCircles::Circumscribed ? "R" : "R, r";
     RunEvaluation(s, out.Stop, [&] {
         out.Stop.At = TCirclesStage::Read;
-        const TTrianglePoints& points =
-            out.Points.emplace(input.Which == TTriangleCircles::Inscribed ? AsPoints(LatticeTriangleOf(input.Fields))
-                                                                          : TrianglePointsOf(input.Fields));
-        s.Figure = TriangleFigure(points);
+        if (input.Which == TTriangleCircles::Inscribed) {
+            const TLatticeTriangle t = LatticeTriangleOf(input.Fields);
+            out.Points.emplace(AsPoints(t));
+            s.Figure = TriangleFigure(t);
+        } else {
+            out.Points.emplace(TrianglePointsOf(input.Fields));
+            s.Figure = TypedTriangleFigure(input.Fields.Texts);
+        }
         out.Stop.At = TCirclesStage::Build;
     });
+    if (out.Stop.Faulted()) NameTheField(s, input.Fields, input.Which == TTriangleCircles::Inscribed);
     return out;
 }
 
@@ -249,24 +303,26 @@ void ContinueTriangleCircles(TCirclesOutcome& out)
     // angles stand with their circle.
     MeasureSteps(s, input, out.Sorted, m, incircle);
     if (out.Stop.Faulted()) {
-        if (m.Has(CircumRadius)) CircumRadiusSteps(s, m);
-        if (incircle && m.Has(InRadius)) InRadiusSteps(s, m);
+        s.Failure = MeasureStepName(m, incircle) + ": " + s.Failure;
+        if (m.Has(CircumRadius)) CircumRadiusSteps(s, input, out.Sorted, m);
+        if (incircle && m.Has(InRadius)) InRadiusSteps(s, input, out.Sorted, m);
         MeasureFailureSteps(s, m, incircle);
         return;
     }
 
     RunEvaluation(s, out.Stop, [&] {
         out.Stop.At = TCirclesStage::Circumcircle;
-        CircumRadiusSteps(s, m);
+        CircumRadiusSteps(s, input, out.Sorted, m);
         FindCircumcircle(out);
         if (!incircle) return;
         out.Stop.At = TCirclesStage::Incircle;
-        InRadiusSteps(s, m);
+        InRadiusSteps(s, input, out.Sorted, m);
         FindIncircle(out);
     });
     if (out.Stop.Faulted()) return;
     // "Описане коло" without a centre has no radius to give.
     if (out.Circumcircle || incircle)
-        s.Result("R", WorkingNumber(out.Circumcircle ? out.Circumcircle->Radius : m.CircumRadius));
-    if (incircle) s.Result("r", WorkingNumber(m.InRadius));
+        s.Result("R", SchoolText(WorkingNumber(out.Circumcircle ? out.Circumcircle->Radius : m.CircumRadius)),
+                 kLengthUnit);
+    if (incircle) s.Result("r", SchoolText(WorkingNumber(m.InRadius)), kLengthUnit);
 }

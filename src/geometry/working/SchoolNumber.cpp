@@ -7,13 +7,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
 constexpr const char* kMinus = "\u2212";
 // A narrow no-break space: the groups of a number never part at a line's end.
 constexpr const char* kGroupSpace = "\u202F";
-constexpr double kExactness = 1e-12;
+// A value within a few units of its last binary place of the printed number
+// is that number: the dust of √25 or 0,1 + 0,2, never a fraction dropped from a
+// large value (2 147 483 648,000015 is not 2 147 483 648).
+constexpr double kExactness = 8 * std::numeric_limits<double>::epsilon();
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -12,8 +12,9 @@
 
 struct TShownNumber {
     std::string Text;
-    // The text is the value (to twelve significant digits: a value computed in
-    // floating point from exact numbers, like √25 or 10 / 4, counts as exact).
+    // The text is the value (to a few units of the last binary place: a value
+    // computed in floating point from exact numbers, like √25 or 0,1 + 0,2,
+    // counts as exact; a dropped fraction of a large value does not).
     bool Exact = false;
 };
 
