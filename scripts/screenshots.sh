@@ -108,8 +108,8 @@ stop
 # "Трикутник": the first lesson's triangle A(0; 0), B(4; 0), C(0; 3), built, and both its circles.
 start
 click 81 31                    # page "Трикутник"
-menu 1 0                       # Трикутник > Побудова
-menu 1 3                       # Трикутник > Вписане коло (draws both circles)
+menu 2 0                       # Трикутник > Побудова
+menu 2 3                       # Трикутник > Вписане коло (draws both circles)
 shot Побудова triangle-circles.png
 stop
 
@@ -138,7 +138,7 @@ start
 click 81 31                    # page "Трикутник"
 click 106 90                   # field x1
 fill -50 -40 45 -10 -20 50
-menu 1 0                       # Трикутник > Побудова
+menu 2 0                       # Трикутник > Побудова
 drawing=$(timeout 5 xdotool search --sync --onlyvisible --name '^Побудова$' | head -1)
 if [ -n "$drawing" ]; then
     xdotool mousemove --window "$drawing" 20 352 click 1     # "Сітка", below the menu bar
@@ -154,7 +154,7 @@ start
 click 86 84                    # field "Кількість вершин"
 fill 40
 keys Tab Tab Tab space         # past x, y and "додати" to "Випадкові точки"
-menu 3 4                       # N-кутник > Побудова опуклої оболонки (Джарвіса)
+menu 4 4                       # N-кутник > Побудова опуклої оболонки (Джарвіса)
 shot Побудова convex-hull.png
 stop
 
@@ -164,13 +164,13 @@ click 351 31                   # page "Правильні n-кутники"
 click 86 84                    # field "Кількість вершин"
 fill 7 4
 keys Tab Tab space Tab space   # past the start angle and the area to both circles
-menu 4 0                       # Правильний n-кутник > Побудувати
+menu 5 0                       # Правильний n-кутник > Побудувати
 shot Побудова regular-polygon.png
 stop
 
 # pick_skin N: the skin chooser's N-th skin (from 0, in file order), chooser closed again.
 pick_skin() {
-    menu 5 0                   # Налаштування > Змінити...
+    menu 6 0                   # Налаштування > Змінити...
     local chooser i
     chooser=$(timeout 5 xdotool search --sync --onlyvisible --name '^Скіни$' | head -1)
     xdotool windowfocus --sync "$chooser"
@@ -186,8 +186,8 @@ working_scene() {
     click 81 31                # page "Трикутник"
     click 106 90               # field x1
     fill 0 0 4 0 0 3
-    menu 1 1                   # Трикутник > Площа
-    menu 1 3                   # Трикутник > Вписане коло (draws both circles)
+    menu 2 1                   # Трикутник > Площа
+    menu 2 3                   # Трикутник > Вписане коло (draws both circles)
     xdotool windowfocus --sync "$main"
     keys ctrl+r                # Хід розв'язання
     sleep 1
@@ -209,7 +209,7 @@ start
 click 81 31
 click 106 90
 fill 0 0 6 1 2 5
-menu 1 1                       # Трикутник > Площа
+menu 2 1                       # Трикутник > Площа
 xdotool windowfocus --sync "$main"
 keys ctrl+r
 working=$(timeout 5 xdotool search --sync --onlyvisible --name "^Хід розв'язання\$" | head -1)
@@ -219,9 +219,46 @@ sleep 1
 shot Побудова lattice-points.png
 stop
 
+# A vertex taken in hand: C of the first lesson's triangle dragged from (0; 3)
+# through (2; 4) to (4; 3), then laid onto B; four moments, the areas beside the
+# picture, as one strip. The button is held while each moment is taken.
+drag_moment() {
+    start
+    click 81 31                    # page "Трикутник"
+    menu 2 0                       # Трикутник > Побудова
+    menu 2 1                       # Трикутник > Площа
+    menu 2 3                       # Трикутник > Вписане коло
+    xdotool search --name '^Ortalis$' windowmove 0 0
+    xdotool search --name '^Побудова$' windowmove 620 0
+    sleep 0.5
+    local picture
+    picture=$(xdotool search --onlyvisible --name '^Побудова$' | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$picture")"
+    # The picture (500 × 500, world -1..5) lies 96 right of and 26 below the window's corner.
+    local cx=$((X + 96 + 83)) cy=$((Y + 26 + 167))
+    xdotool mousemove "$cx" "$cy"; sleep 0.3
+    if [ "$1" != 0 ]; then
+        xdotool mousedown 1; sleep 0.2
+        xdotool mousemove $((X + 96 + $1)) $((Y + 26 + $2)); sleep 0.2
+        xdotool mousemove $((X + 96 + $3)) $((Y + 26 + $4)); sleep 0.6
+    fi
+    import -window root -crop 1176x530+40+0 +repage -resize 50% "$strip/$5.png"
+    stop
+}
+strip=$(mktemp -d)
+drag_moment 0 0 0 0 a
+drag_moment 200 100 250 83 b
+drag_moment 300 150 417 167 c
+drag_moment 300 250 417 417 d
+convert "$strip/a.png" "$strip/b.png" +append "$strip/top.png" &&
+    convert "$strip/c.png" "$strip/d.png" +append "$strip/bottom.png" &&
+    convert "$strip/top.png" "$strip/bottom.png" -append "$out/live-drag.png" &&
+    echo "wrote docs/screenshots/live-drag.png"
+rm -rf "$strip"
+
 # The skin chooser with the dark skin "Graphite" picked from its list.
 start
-menu 5 0                       # Налаштування > Змінити...
+menu 6 0                       # Налаштування > Змінити...
 chooser=$(timeout 5 xdotool search --sync --onlyvisible --name '^Скіни$' | head -1)
 xdotool windowfocus --sync "$chooser"
 keys Home Down                 # BlueGauze.asz, then Graphite.asz

@@ -174,6 +174,11 @@ void CommandRunner::LearnOutputs()
         }
     }
 
+    // Undo and redo put a whole task back: any field a task holds may change.
+    for (const UserCommand& command : Commands)
+        if (command.Name.endsWith("(NUndo)") || command.Name.endsWith("(NRedo)"))
+            for (QWidget* f : AllFields()) outputs_[command.Name].insert(FieldName(f));
+
     // Which commands read typed text: with no number anywhere, they refuse.
     readers_.clear();
     for (const UserCommand& command : Commands) {

@@ -3,6 +3,7 @@
 #include "RobustnessFixture.h"
 #include "app/drawing/Form2.h"
 #include "platform/widgets/Image.h"
+#include "app/task/TaskUndo.h"
 #include "app/working/FormWorking.h"
 
 #include <QCoreApplication>
@@ -63,10 +64,13 @@ QString RandomText(std::mt19937& rng)
 // Qt's pixmap cache, which fills up to its limit (10 MiB) with the style's
 // gradients for every palette the skins bring, and the working window, which
 // keeps the newest hundreds of sections (some megabytes, more or less with the
-// commands that wrote them).
+// commands that wrote them), and the undo history, which keeps the newest
+// hundreds of tasks, lists and all.
 void Settle()
 {
     FormWorking->WorkingClearClick();
+    TaskHistory().Clear();
+    UpdateEditItems();
     QPixmapCache::clear();
     QGuiApplication::clipboard()->clear();
     Form1->Button3->click();

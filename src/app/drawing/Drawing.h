@@ -4,11 +4,13 @@
 // drawing window; the construction, the circle commands, clearing and the
 // pointer read-out all read and draw through it. Every drawing on the picture
 // goes through Canvas(), so whatever records or replays drawing sits here.
+#include "geometry/values/Vertex.h"
 #include "geometry/values/WorldWindow.h"
 #include "geometry/drawing/WorldCanvas.h"
 #include "platform/core/Canvas.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 class TImage;
@@ -27,6 +29,9 @@ public:
     // change it.
     platform::TColor FigurePenColor = 0x0000FF;
     int32_t FigurePenWidth = 1;
+    // The figure the picture shows, as the construction last drew it; empty
+    // once the picture is cleared. A vertex can be taken in hand only there.
+    std::vector<TVertex> Figure;
 
     // The one way to draw on the picture: its canvas. An empty picture first
     // becomes a white bitmap of the picture control's present size.

@@ -5,6 +5,7 @@
 #include "app/drawing/Drawing.h"
 #include "app/drawing/LatticeOverlay.h"
 
+#include "platform/widgets/CommandTable.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/ErrorBoundary.h"
@@ -229,6 +230,7 @@ void TForm2::Button1Click()
     platform::TCanvas& canvas = Drawing->FitBitmapToControl();
     canvas.Rectangle(0, 0, Drawing->Width(), Drawing->Height());
     canvas.Pen.Color = platform::clBlack;
+    Drawing->Figure.clear();
 }
 
 void TForm2::Button2Click()
@@ -275,5 +277,6 @@ void TForm2::closeEvent(QCloseEvent* event)
 {
     // Closing only hides the drawing window; it lives until the program ends.
     event->accept();
-    platform::RunHandler([this] { FormClose(); });
+    // The reset it brings is a step that can be undone.
+    platform::RunHandler([this] { platform::RunCommand("Закриття вікна побудови", "FormClose", [this] { FormClose(); }); });
 }

@@ -1,6 +1,7 @@
 // The drawing window's menu "Файл": save, load, print and copy the picture.
 #include "app/drawing/PictureFileCommands.h"
 
+#include "app/drawing/Drawing.h"
 #include "app/drawing/Form2.h"
 #include "app/drawing/LatticeOverlay.h"
 #include "platform/widgets/Dialogs.h"
@@ -87,6 +88,7 @@ void TForm2::N3Click()
     // Marks of the last construction, not of this picture.
     LatticeOverlay->hide();
     HullPointsOverlay->hide();
+    Drawing->Figure.clear();
 }
 
 void TForm2::N4Click()

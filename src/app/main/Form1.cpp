@@ -1,6 +1,7 @@
 #include "app/main/Form1.h"
 
 #include "app/main/Form1Commands.h"
+#include "app/main/MenuBarStyle.h"
 
 #include "app/appearance/Form3.h"
 #include "app/appearance/HelpCommand.h"
@@ -73,6 +74,7 @@ TForm1::TForm1(QWidget* parent)
     SkinManager1->setObjectName("SkinManager1");
     SkinProvider1 = new TSkinProvider(this);
     SkinProvider1->setObjectName("SkinProvider1");
+    connect(SkinManager1, &TSkinManager::SkinChanged, this, [this] { UseTightMenuBarStyle(*menuBar()); });
 
     // Client area of fixed size below the menu bar; no maximize button.
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -281,6 +283,7 @@ void TForm1::BuildMenu()
     bar->setNativeMenuBar(false);
     // The menus, the buttons' captions and every handler's connection.
     platform::BuildCommands(*this, bar, Form1Commands());
+    UseTightMenuBarStyle(*bar);
 }
 
 void TForm1::ConnectHandlers()

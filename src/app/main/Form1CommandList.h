@@ -18,6 +18,10 @@
     ITEM(NSaveTask, "Зберегти завдання…", Task, .Shortcut(Qt::CTRL | Qt::Key_S))              \
     ITEM(NQuit, "Вихід", Task, .Shortcut(Qt::CTRL | Qt::Key_Q).AfterSeparator())              \
                                                                                               \
+    MENU(NEdit, "Правка")                                                                     \
+    ITEM(NUndo, "Скасувати", Undo, .Shortcut(Qt::CTRL | Qt::Key_Z))                           \
+    ITEM(NRedo, "Повторити", Undo, .Shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))               \
+                                                                                              \
     MENU(N1, "Трикутник")                                                                     \
     ITEM(N4, "Побудова", Triangle)                                                            \
     ITEM(N3, "Площа", Triangle)                                                               \

@@ -8,6 +8,7 @@ namespace {
 // The sources that define the handlers, by the names the list gives them.
 constexpr const char* kMain = "src/app/main/Form1.cpp";
 constexpr const char* kTask = "src/app/task/TaskCommands.cpp";
+constexpr const char* kUndo = "src/app/task/TaskUndo.cpp";
 constexpr const char* kTriangle = "src/app/triangle/TriangleCommands.cpp";
 constexpr const char* kCircles = "src/app/triangle/TriangleCircleCommands.cpp";
 constexpr const char* kElements = "src/app/triangle/TriangleElementsCommands.cpp";

@@ -22,3 +22,9 @@ TFigureCheckResult CheckStoredFigure()
     check.Stop.Raise();
     return check.Result;
 }
+
+bool StoredFigureFaulty()
+{
+    const TFigureCheckOutcome check = EvaluateFigureCheck(StoredFigureCheckInput());
+    return check.Result.ProblemFound || check.Stop.Faulted();
+}

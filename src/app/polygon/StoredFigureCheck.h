@@ -14,3 +14,7 @@ void ApplyStoredFigureCheck(const TFigureCheckOutcome& check);
 
 // Both, then the fault if any: the check without its question.
 TFigureCheckResult CheckStoredFigure();
+
+// The check run quietly on the store's figure, as while it is moved by hand:
+// true when it finds a problem or faults. Writes nothing.
+bool StoredFigureFaulty();

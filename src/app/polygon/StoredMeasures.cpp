@@ -1,5 +1,6 @@
 #include "app/polygon/StoredMeasures.h"
 
+#include "app/main/LiveResults.h"
 #include "app/state/VertexStore.h"
 #include "app/working/FormWorking.h"
 
@@ -10,13 +11,21 @@ namespace {
 // The field gets its text only when the measure reached it; the section comes
 // next, with what was reached; then the fault, if any, goes on.
 template <class Outcome>
-void ApplyMeasure(const Outcome& outcome, const std::optional<std::string>& text, QLineEdit* field,
-                  TOwnSectionFirst* order)
+int ApplyMeasure(const Outcome& outcome, const std::optional<std::string>& text, QLineEdit* field,
+                 TOwnSectionFirst* order)
 {
     if (text) field->setText(QString::fromStdString(*text));
-    if (order) order->Append(outcome.Working);
-    else AppendWorking(outcome.Working);
+    const int section = order ? order->Append(outcome.Working) : AppendWorking(outcome.Working);
     outcome.Stop.Raise();
+    return section;
+}
+
+// The measure again, for a figure moved by hand.
+template <class Outcome>
+TLiveRun MeasureAgain(const Outcome& outcome, const std::optional<std::string>& text, QLineEdit* field)
+{
+    if (text) field->setText(QString::fromStdString(*text));
+    return {outcome.Working, outcome.Stop.Faulted()};
 }
 
 }  // namespace
@@ -31,11 +40,19 @@ TStoredMeasureInput ClosedStoredFigure(const char* caption)
 void WriteStoredArea(const char* caption, QLineEdit* field)
 {
     const TAreaOutcome area = EvaluateStoredArea(ClosedStoredFigure(caption));
-    ApplyMeasure(area, area.AreaText, field, nullptr);
+    const int section = ApplyMeasure(area, area.AreaText, field, nullptr);
+    LiveResults().Remember(std::string("area:") + caption, section, {[caption, field] {
+        const TAreaOutcome again = EvaluateStoredArea(ClosedStoredFigure(caption));
+        return MeasureAgain(again, again.AreaText, field);
+    }, {field}});
 }
 
 void WriteStoredConvexity(const char* caption, QLineEdit* field, TOwnSectionFirst* order)
 {
     const TConvexityOutcome convexity = EvaluateStoredConvexity(ClosedStoredFigure(caption));
-    ApplyMeasure(convexity, convexity.VerdictText, field, order);
+    const int section = ApplyMeasure(convexity, convexity.VerdictText, field, order);
+    LiveResults().Remember(std::string("convexity:") + caption, section, {[caption, field] {
+        const TConvexityOutcome again = EvaluateStoredConvexity(ClosedStoredFigure(caption));
+        return MeasureAgain(again, again.VerdictText, field);
+    }, {field}});
 }

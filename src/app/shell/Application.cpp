@@ -9,6 +9,10 @@
 #include "platform/widgets/WindowFont.h"
 #include "app/main/Form1.h"
 #include "app/shell/SmokeRun.h"
+#include "app/live/LiveFigure.h"
+#include "app/main/LiveResults.h"
+#include "platform/widgets/CommandTable.h"
+#include "app/task/TaskUndo.h"
 #include "app/triangle/TriangleLatticeCommands.h"
 #include "app/working/FormWorking.h"
 
@@ -33,10 +37,15 @@ void CreateForms()
     // The working's links take the skin's colours when they are written.
     QObject::connect(Form1->SkinManager1, &TSkinManager::SkinChanged, FormWorking, &TFormWorking::Rewrite);
     ConnectTriangleLattice();
+    InstallTaskHistory();
+    InstallLiveFigure(*Form1, *Form2);
 }
 
 void DestroyForms()
 {
+    // The results on display and the commands' runner point into the windows.
+    LiveResults().Forget();
+    platform::SetCommandRunner({});
     // The secondary windows go first: the chooser holds the main window's skin manager.
     delete FormWorking;
     FormWorking = nullptr;

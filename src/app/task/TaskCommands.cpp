@@ -10,6 +10,7 @@
 #include "platform/widgets/UpDown.h"
 #include "app/main/Form1.h"
 #include "app/state/VertexStore.h"
+#include "app/task/TaskUndo.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -251,5 +252,7 @@ void TForm1::dropEvent(QDropEvent* event)
     // Opened once the drop is over: a message box inside the drop would keep the
     // program the file came from waiting for its end.
     QMetaObject::invokeMethod(
-        this, [this, path] { platform::RunHandler([this, path] { OpenTaskFile(path); }); }, Qt::QueuedConnection);
+        this,
+        [this, path] { platform::RunHandler([this, path] { RunTaskStep("Відкрити завдання", [this, path] { OpenTaskFile(path); }); }); },
+        Qt::QueuedConnection);
 }

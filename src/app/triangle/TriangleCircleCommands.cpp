@@ -2,6 +2,7 @@
 #include "app/drawing/Drawing.h"
 #include "app/drawing/Form2.h"
 #include "app/main/Form1.h"
+#include "app/main/LiveResults.h"
 #include "app/state/VertexStore.h"
 #include "app/triangle/TriangleFields.h"
 #include "app/working/FormWorking.h"
@@ -21,6 +22,19 @@ void DrawTriangleCircles(const TCirclesOutcome& circles, int32_t width, int32_t 
     const TWorldCanvas world{drawing.Canvas(), window, width, height};
     if (circles.Circumcircle) DrawCircle(world, drawing.FigurePenColor, drawing.FigurePenWidth, *circles.Circumcircle);
     if (circles.Incircle) DrawCircle(world, drawing.FigurePenColor, drawing.FigurePenWidth, *circles.Incircle);
+}
+
+// The circles of the triangle in the fields, measured and drawn over the figure
+// already drawn again; the radius kept as the command keeps it.
+TLiveRun CirclesAgain(TForm1& form, TTriangleCircles which)
+{
+    TCirclesOutcome circles = EvaluateTriangleCircles({ReadTriangleFields(form), which});
+    ContinueTriangleCircles(circles);
+    if (circles.KeptCircumRadius) CircumRadius = *circles.KeptCircumRadius;
+    if (circles.Circumcircle || circles.Incircle)
+        RunEvaluation(circles.Working, circles.Stop,
+                      [&] { DrawTriangleCircles(circles, Form2->Image1->width(), Form2->Image1->height()); });
+    return {circles.Working, circles.Stop.Faulted()};
 }
 
 // Stores the points read, builds, measures and draws. "Вписане коло" takes the
@@ -52,8 +66,10 @@ void RunTriangleCircles(TForm1& form, TTriangleCircles which)
         if (sizeAfterBuild) pictureSize();
         RunEvaluation(circles.Working, circles.Stop, [&] { DrawTriangleCircles(circles, width, height); });
     }
-    order.Append(circles.Working);
+    const int section = order.Append(circles.Working);
     circles.Stop.Raise();
+    // The figure moved by hand is drawn again first; its circles then go over it.
+    LiveResults().Remember("triangle-circles", section, {[&form, which] { return CirclesAgain(form, which); }, {}});
 }
 
 }  // namespace

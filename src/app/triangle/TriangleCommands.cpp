@@ -1,5 +1,6 @@
 // The triangle menu's construction, existence test, areas and side lengths.
 #include "app/main/Form1.h"
+#include "app/main/LiveResults.h"
 #include "app/state/VertexStore.h"
 #include "app/triangle/TriangleFields.h"
 #include "app/working/FormWorking.h"
@@ -13,6 +14,38 @@ namespace {
 void SetText(QLineEdit* edit, const std::optional<std::string>& text)
 {
     if (text) edit->setText(QString::fromStdString(*text));
+}
+
+void ShowAreas(TForm1& f, const TAreasOutcome& areas)
+{
+    SetText(f.Edit16, areas.HeronText);
+    SetText(f.Edit18, areas.VectorText);
+    if (areas.PickTip) f.Edit21->setToolTip(QString::fromStdString(*areas.PickTip));
+    SetText(f.Edit21, areas.PickText);
+}
+
+// The commands again, for a figure moved by hand: the check has been run quietly
+// already, so the areas go straight on from the fields.
+TLiveRun AreasAgain(TForm1& f)
+{
+    TAreasOutcome areas = EvaluateTriangleAreas(ReadTriangleFields(f));
+    ContinueTriangleAreas(areas);
+    ShowAreas(f, areas);
+    return {areas.Working, areas.Stop.Faulted()};
+}
+
+TLiveRun ExistenceAgain(TForm1& f)
+{
+    const TExistenceOutcome existence = EvaluateTriangleExistence(ReadTriangleFields(f));
+    if (existence.Verdict) f.Label2->setText(QString::fromStdString(*existence.Verdict));
+    return {existence.Working, existence.Stop.Faulted()};
+}
+
+TLiveRun SideLengthsAgain(TForm1& f)
+{
+    const TSideLengthsOutcome sides = EvaluateTriangleSideLengths(ReadTriangleFields(f));
+    if (sides.Caption) f.Label3->setText(QString::fromStdString(*sides.Caption));
+    return {sides.Working, sides.Stop.Faulted()};
 }
 
 }  // namespace
@@ -33,8 +66,9 @@ void TForm1::N2Click()
     const TTriangleFields fields = ReadTriangleFields(*this);
     const TExistenceOutcome existence = EvaluateTriangleExistence(fields);
     if (existence.Verdict) Label2->setText(QString::fromStdString(*existence.Verdict));
-    AppendWorking(existence.Working);
+    const int section = AppendWorking(existence.Working);
     existence.Stop.Raise();
+    LiveResults().Remember("triangle-existence", section, {[this] { return ExistenceAgain(*this); }, {Label2}});
 }
 
 void TForm1::N3Click()
@@ -51,12 +85,10 @@ void TForm1::N3Click()
         RunEvaluation(areas.Working, areas.Stop, [&] { ErrorClick(); });
     }
     ContinueTriangleAreas(areas);
-    SetText(Edit16, areas.HeronText);
-    SetText(Edit18, areas.VectorText);
-    if (areas.PickTip) Edit21->setToolTip(QString::fromStdString(*areas.PickTip));
-    SetText(Edit21, areas.PickText);
-    order.Append(areas.Working);
+    ShowAreas(*this, areas);
+    const int section = order.Append(areas.Working);
     areas.Stop.Raise();
+    LiveResults().Remember("triangle-areas", section, {[this] { return AreasAgain(*this); }, {Edit16, Edit18, Edit21}});
 }
 
 void TForm1::N5Click()
@@ -64,6 +96,7 @@ void TForm1::N5Click()
     const TTriangleFields fields = ReadTriangleFields(*this);
     const TSideLengthsOutcome sides = EvaluateTriangleSideLengths(fields);
     if (sides.Caption) Label3->setText(QString::fromStdString(*sides.Caption));
-    AppendWorking(sides.Working);
+    const int section = AppendWorking(sides.Working);
     sides.Stop.Raise();
+    LiveResults().Remember("triangle-sides", section, {[this] { return SideLengthsAgain(*this); }, {Label3}});
 }

@@ -35,6 +35,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TFormWorking* FormWorking = nullptr;
 
 namespace {
@@ -88,18 +90,68 @@ TFormWorking::TFormWorking(QWidget* parent) : QWidget(parent, Qt::Window)
             [this](const QUrl& link) { platform::RunHandler([&] { WorkingTextAnchorClick(link); }); });
 }
 
-void TFormWorking::Append(const TWorkingSection& section)
+int TFormWorking::Append(const TWorkingSection& section)
 {
+    WriteReplaced();
     const int id = nextId_++;
     sections_.push_back(section);
     ids_.push_back(id);
     starts_.push_back(Write(sections_.back(), id));
     if (sections_.size() > kKeptSections + kDroppedAtOnce) DropOldest(kDroppedAtOnce + 1);
     ScrollToNewest();
+    return id;
+}
+
+bool TFormWorking::Replace(int id, const TWorkingSection& section)
+{
+    const auto found = std::find(ids_.begin(), ids_.end(), id);
+    if (found == ids_.end()) return false;
+    sections_[size_t(found - ids_.begin())] = section;
+    if (std::find(replaced_.begin(), replaced_.end(), id) != replaced_.end()) return true;
+    if (replaced_.empty()) {
+        const qint64 since = sinceReplacedText_.isValid() ? sinceReplacedText_.elapsed() : kReplacedTextPeriod;
+        const int wait = int(std::max<qint64>(0, kReplacedTextPeriod - since));
+        QTimer::singleShot(wait, this, [this] { WriteReplaced(); });
+    }
+    replaced_.push_back(id);
+    return true;
+}
+
+void TFormWorking::WriteReplaced()
+{
+    const std::vector<int> replaced = std::move(replaced_);
+    replaced_.clear();
+    if (!replaced.empty()) sinceReplacedText_.start();
+    for (const int id : replaced) {
+        const auto found = std::find(ids_.begin(), ids_.end(), id);
+        if (found == ids_.end()) continue;  // dropped or cleared since
+        WriteInPlace(size_t(found - ids_.begin()));
+    }
+}
+
+void TFormWorking::WriteInPlace(size_t i)
+{
+    const TWorkingSection& section = sections_[i];
+    const int id = ids_[i];
+    QTextDocument* document = WorkingText->document();
+    // The section's text runs from its heading to the block break before the
+    // next heading, or to the end. Taken out, the cursor stays in the heading's
+    // block with its format, where the new text goes as Write puts it.
+    const int start = starts_[i];
+    const bool last = i + 1 == starts_.size();
+    const int end = last ? document->characterCount() - 1 : starts_[i + 1] - 1;
+    QTextCursor cursor(document);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.insertHtml(QString::fromStdString(SectionHtml(section, id)));
+    const int shift = cursor.position() - end;
+    for (size_t k = i + 1; k < starts_.size(); ++k) starts_[k] += shift;
 }
 
 void TFormWorking::Rewrite()
 {
+    replaced_.clear();
     WorkingText->clear();
     starts_.clear();
     for (size_t i = 0; i < sections_.size(); ++i) starts_.push_back(Write(sections_[i], ids_[i]));
@@ -186,6 +238,7 @@ void TFormWorking::WorkingCopyClick()
 
 void TFormWorking::WorkingClearClick()
 {
+    replaced_.clear();
     starts_.clear();
     sections_.clear();
     ids_.clear();
@@ -276,24 +329,31 @@ namespace {
 std::vector<TWorkingSection> waiting;
 int openScopes = 0;
 
-void AppendNow(const TWorkingSection& section)
+int AppendNow(const TWorkingSection& section)
 {
-    if (FormWorking) FormWorking->Append(section);
+    return FormWorking ? FormWorking->Append(section) : 0;
 }
 
-void AppendWaiting()
+// The ids of the sections that waited, in their order.
+std::vector<int> AppendWaiting()
 {
     std::vector<TWorkingSection> sections = std::move(waiting);
     waiting.clear();
-    for (const TWorkingSection& section : sections) AppendNow(section);
+    std::vector<int> ids;
+    ids.reserve(sections.size());
+    for (const TWorkingSection& section : sections) ids.push_back(AppendNow(section));
+    return ids;
 }
 
 }  // namespace
 
-void AppendWorking(const TWorkingSection& section)
+int AppendWorking(const TWorkingSection& section)
 {
-    if (openScopes > 0) waiting.push_back(section);
-    else AppendNow(section);
+    if (openScopes > 0) {
+        waiting.push_back(section);
+        return 0;
+    }
+    return AppendNow(section);
 }
 
 TOwnSectionFirst::TOwnSectionFirst() : first_(waiting.size()) { ++openScopes; }
@@ -312,13 +372,16 @@ TOwnSectionFirst::~TOwnSectionFirst()
     }
 }
 
-void TOwnSectionFirst::Append(const TWorkingSection& own)
+int TOwnSectionFirst::Append(const TWorkingSection& own)
 {
-    if (done_) return;
+    if (done_) return 0;
     done_ = true;
     --openScopes;
     // Ahead of the sections of the commands this one ran; an enclosing command's
     // own section will come ahead of them all.
-    waiting.insert(waiting.begin() + std::ptrdiff_t(std::min(first_, waiting.size())), own);
-    if (openScopes == 0) AppendWaiting();
+    const size_t at = std::min(first_, waiting.size());
+    waiting.insert(waiting.begin() + std::ptrdiff_t(at), own);
+    if (openScopes != 0) return 0;
+    const std::vector<int> ids = AppendWaiting();
+    return at < ids.size() ? ids[at] : 0;
 }

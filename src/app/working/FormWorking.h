@@ -5,6 +5,7 @@
 // so it keeps its place and size.
 #include "geometry/working/WorkingSection.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -40,10 +41,18 @@ public:
     // text off the top costs as much for one section as for a hundred.
     static constexpr size_t kKeptSections = 300;
     static constexpr size_t kDroppedAtOnce = 100;
+    static constexpr int kReplacedTextPeriod = 40;  // milliseconds
 
     // Adds the section at the end and scrolls to it; past kKeptSections +
-    // kDroppedAtOnce drops the oldest kDroppedAtOnce.
-    void Append(const TWorkingSection& section);
+    // kDroppedAtOnce drops the oldest kDroppedAtOnce. Its id.
+    int Append(const TWorkingSection& section);
+    // Writes the section with that id anew, in its place: a figure moved under
+    // the hand keeps one section per command. False when it has gone. The
+    // section changes at once; its text on the next turn of the event loop, once
+    // for all the sections a step rewrote (a drag rewrites several per step).
+    bool Replace(int id, const TWorkingSection& section);
+    // The text of the sections replaced since, written now.
+    void WriteReplaced();
     // The sections shown, oldest first.
     const std::vector<TWorkingSection>& Sections() const { return sections_; }
 
@@ -76,6 +85,8 @@ protected:
 private:
     // The section's text at the end of the view; where it starts.
     int Write(const TWorkingSection& section, int id);
+    // The text of the section at that position written anew from it.
+    void WriteInPlace(size_t i);
     void DropOldest(size_t count);
     void ScrollToNewest();
 
@@ -86,6 +97,9 @@ private:
     int nextId_ = 1;
     // Where each section starts in the text, by position.
     std::vector<int> starts_;
+    // Ids of sections replaced whose text is still the old one.
+    std::vector<int> replaced_;
+    QElapsedTimer sinceReplacedText_;
 };
 
 // What a save writes for a name chosen in the save dialog: the name as typed
@@ -103,7 +117,8 @@ extern TFormWorking* FormWorking;
 
 // Adds the section to the working window, when there is one; while a
 // TOwnSectionFirst is open, after the section of the command that opened it.
-void AppendWorking(const TWorkingSection& section);
+// Its id, or 0 when there is no window or the section waits.
+int AppendWorking(const TWorkingSection& section);
 
 // A command that runs another midway (the triangle's areas and the
 // quadrilateral's convexity run the figure check, a build runs the construction)
@@ -117,8 +132,9 @@ public:
     TOwnSectionFirst(const TOwnSectionFirst&) = delete;
     TOwnSectionFirst& operator=(const TOwnSectionFirst&) = delete;
 
-    // The command's own section, then the sections that waited for it.
-    void Append(const TWorkingSection& own);
+    // The command's own section, then the sections that waited for it; the id
+    // of its own section, or 0 while an enclosing command's scope keeps it waiting.
+    int Append(const TWorkingSection& own);
 
 private:
     size_t first_;

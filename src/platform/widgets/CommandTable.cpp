@@ -5,6 +5,31 @@
 
 namespace platform {
 
+namespace {
+
+TCommandRunner& Runner()
+{
+    static TCommandRunner runner;
+    return runner;
+}
+
+}  // namespace
+
+void SetCommandRunner(TCommandRunner runner) { Runner() = std::move(runner); }
+
+void RunCommand(const QString& step, const char* name, const std::function<void()>& run)
+{
+    if (Runner()) Runner()(step, name, run);
+    else run();
+}
+
+QString CommandStepName(const QString& menuCaption, const QString& caption)
+{
+    QString name = caption;
+    while (name.endsWith(QChar(0x2026)) || name.endsWith('.')) name.chop(1);
+    return menuCaption.isEmpty() ? name : menuCaption + " — " + name;
+}
+
 void RefuseCommandRow(const char* name, const char* why)
 {
     throw std::logic_error(std::string("command table: ") + name + ": " + why);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 namespace platform {
@@ -68,6 +69,16 @@ struct TCommandRow {
 template <class Window>
 using TCommandTable = std::span<const TCommandRow<Window>>;
 
+// What every command a table connects runs through, when set: the task's undo
+// history records around it. `step` is the command as the history names it
+// ("Трикутник — Побудова", "Випадкові точки"), `name` its row's object name.
+using TCommandRunner = std::function<void(const QString& step, const char* name, const std::function<void()>& run)>;
+void SetCommandRunner(TCommandRunner runner);
+// Runs `run`, through the runner when one is set.
+void RunCommand(const QString& step, const char* name, const std::function<void()>& run);
+// A row's caption as a step's name: the menu's caption before it, no trailing dots.
+QString CommandStepName(const QString& menuCaption, const QString& caption);
+
 // The faults of a table out of order: a programming fault, std::logic_error.
 [[noreturn]] void RefuseCommandRow(const char* name, const char* why);
 
@@ -86,11 +97,16 @@ template <class Window>
 void BuildCommands(Window& window, QMenuBar* bar, TCommandTable<Window> rows)
 {
     QMenu* menu = nullptr;
+    QString menuCaption;
     for (const TCommandRow<Window>& row : rows) {
-        const auto run = [target = &window, handler = row.Handler] { (target->*handler)(); };
         const QString caption = QString::fromUtf8(row.Caption);
+        const QString step = CommandStepName(row.Place == TCommandPlace::Item ? menuCaption : QString(), caption);
+        const auto run = [target = &window, handler = row.Handler, step, name = row.Name] {
+            RunCommand(step, name, [target, handler] { (target->*handler)(); });
+        };
         switch (row.Place) {
         case TCommandPlace::Menu:
+            menuCaption = caption;
             menu = AddCommandMenu(bar, row.Name, caption);
             window.*row.MenuMember = menu;
             break;
