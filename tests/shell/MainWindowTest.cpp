@@ -7,6 +7,8 @@
 #include "platform/widgets/UpDown.h"
 #include "platform/widgets/WordWrapButton.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -25,7 +27,13 @@ TEST_F(FormsTest, StartsOnThePolygonPageWithTheLayoutTexts)
     EXPECT_EQ(f.PageControl1->tabText(2), "N-кутник");
     EXPECT_EQ(f.PageControl1->tabText(3), "Правильні n-кутники");
     f.show();
-    EXPECT_EQ(f.centralWidget()->size(), QSize(688, 426));
+    // 688 wide, or as wide as the menus need so that «Допомога», the last, shows.
+    EXPECT_EQ(f.centralWidget()->height(), 426);
+    EXPECT_EQ(f.centralWidget()->width(), std::max(688, f.menuBar()->sizeHint().width()));
+    const QList<QAction*> menus = f.menuBar()->actions();
+    const QRect help = f.menuBar()->actionGeometry(menus.back());
+    EXPECT_FALSE(help.isEmpty());
+    EXPECT_LT(help.right(), f.menuBar()->width());
     EXPECT_EQ(f.pos(), QPoint(289, 37));
     EXPECT_EQ(f.PageControl1->geometry(), QRect(40, 0, 617, 377));
 

@@ -17,6 +17,8 @@
 #include "platform/widgets/WindowFont.h"
 #include "app/working/FormWorking.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -74,13 +76,23 @@ TForm1::TForm1(QWidget* parent)
     SkinManager1->setObjectName("SkinManager1");
     SkinProvider1 = new TSkinProvider(this);
     SkinProvider1->setObjectName("SkinProvider1");
-    connect(SkinManager1, &TSkinManager::SkinChanged, this, [this] { UseTightMenuBarStyle(*menuBar()); });
-
-    // Client area of fixed size below the menu bar; no maximize button.
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    connect(SkinManager1, &TSkinManager::SkinChanged, this, [this] {
+        UseTightMenuBarStyle(*menuBar());
+        FitToMenus();
+    });
+    FitToMenus();
     move(289, 37);
 
     platform::RunHandler([this] { FormCreate(); });
+}
+
+void TForm1::FitToMenus()
+{
+    // Client area of fixed size below the menu bar; no maximize button. Wider
+    // only when the menus would not fit it, so that «Допомога», the last, never
+    // drops into an overflow arrow; the pages keep their places.
+    const QSize menus = menuBar()->sizeHint();
+    setFixedSize(std::max(kClientWidth, menus.width()), kClientHeight + menus.height());
 }
 
 TForm1::~TForm1()

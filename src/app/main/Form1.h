@@ -187,6 +187,8 @@ private:
     void BuildCoordinatesTab();
     void BuildMenu();
     void ConnectHandlers();
+    // The window as wide as its client area, or as its menus where they need more.
+    void FitToMenus();
     static void PressOnEnter(QLineEdit* field, QPushButton* button);
 };
 

@@ -4,6 +4,7 @@
 #include "app/drawing/Drawing.h"
 #include "app/drawing/Form2.h"
 #include "app/main/Form1.h"
+#include "app/main/LiveResults.h"
 #include "app/state/VertexStore.h"
 #include "app/triangle/TriangleFields.h"
 #include "app/working/FormWorking.h"
@@ -23,6 +24,19 @@ void ShowElementLines(TForm1& form, TTriangleElement which, const std::vector<st
     form.TriangleElements->SetLines(all);
 }
 
+// The elements of the triangle in the fields, for a figure moved by hand: shown
+// and drawn over the figure already drawn again, without the construction.
+TLiveRun ElementsAgain(TForm1& form, TTriangleElement which)
+{
+    TTriangleElementsOutcome out = EvaluateTriangleElements({ReadTriangleFields(form), which});
+    if (out.Triangle) {
+        ShowElementLines(form, which, out.Lines);
+        if (!out.Drawing.Empty())
+            RunEvaluation(out.Working, out.Stop, [&] { DrawTriangleElements(Form2->Drawing->World(), out.Drawing); });
+    }
+    return {out.Working, out.Stop.Faulted()};
+}
+
 void RunTriangleElements(TForm1& form, TTriangleElement which)
 {
     // The count is the triangle's even when a field then turns the command down.
@@ -38,8 +52,10 @@ void RunTriangleElements(TForm1& form, TTriangleElement which)
         if (!out.Stop.Faulted() && FigureAccepted && !out.Drawing.Empty())
             RunEvaluation(out.Working, out.Stop, [&] { DrawTriangleElements(Form2->Drawing->World(), out.Drawing); });
     }
-    AppendWorking(out.Working);
+    const int section = AppendWorking(out.Working);
     out.Stop.Raise();
+    LiveResults().Remember("triangle-elements:" + std::to_string(int(which)), section,
+                           {[&form, which] { return ElementsAgain(form, which); }, {}});
 }
 
 }  // namespace
