@@ -1,5 +1,7 @@
 #include "geometry/working/SchoolNumber.h"
 
+#include "geometry/working/WorkingSection.h"
+
 #include "platform/core/NumberFormat.h"
 #include "platform/core/TextConversion.h"
 
@@ -99,15 +101,8 @@ std::string SchoolOperand(double value)
 
 std::string SchoolInteger(__int128 value)
 {
-    if (value == 0) return "0";
-    const bool negative = value < 0;
-    unsigned __int128 magnitude = negative ? -static_cast<unsigned __int128>(value) : value;
-    std::string digits;
-    while (magnitude != 0) {
-        digits.insert(digits.begin(), char('0' + int(magnitude % 10)));
-        magnitude /= 10;
-    }
-    return (negative ? std::string(kMinus) : std::string()) + Grouped(digits);
+    const std::string plain = WorkingInteger(value);
+    return value < 0 ? kMinus + Grouped(plain.substr(1)) : Grouped(plain);
 }
 
 std::string SchoolOperandInteger(__int128 value)
