@@ -162,6 +162,30 @@ TEST_F(LiveFigureTest, ADragThroughACoincidenceAsksNothingUntilRelease)
     EXPECT_EQ(Form1->Memo3->Lines().size(), checkLines + 1);
 }
 
+TEST_F(LiveFigureTest, TheTrianglesElementsFollowADragAndShowADashWhileItIsFlat)
+{
+    BuildRightTriangle();
+    Form1->NAngles->trigger();
+    Form1->NMedians->trigger();
+    const size_t sections = FormWorking->Sections().size();
+    ASSERT_TRUE(Form1->TriangleElements->Lines().contains("∠A = 90°"));
+
+    Press(PixelOf(0, 3));
+    MoveTo(PixelOf(4, 0));  // C on B: no triangle, no elements
+    EXPECT_EQ(Form1->TriangleElements->Lines(), QStringList{"—"});
+    MoveTo(PixelOf(4, 4));
+    Release(PixelOf(4, 4));
+
+    // A(0; 0), B(4; 0), C(4; 4): right-angled at B, both groups of lines back.
+    const QStringList lines = Form1->TriangleElements->Lines();
+    EXPECT_TRUE(lines.contains("∠A = 45°")) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines.contains("∠B = 90°")) << lines.join("\n").toStdString();
+    EXPECT_TRUE(lines.contains("M(2,67; 1,33)")) << lines.join("\n").toStdString();
+    // Their sections were rewritten in place, the medians' the newest.
+    EXPECT_EQ(FormWorking->Sections().size(), sections);
+    EXPECT_NE(SectionPlainText(FormWorking->Sections().back()).find("C(4; 4)"), std::string::npos);
+}
+
 TEST_F(LiveFigureTest, UndoAfterADragGivesBackTheVertexAndItsResultsAndRedoTheDrag)
 {
     BuildRightTriangle();

@@ -1,4 +1,5 @@
 #include "app/main/LiveResults.h"
+#include "platform/widgets/Memo.h"
 
 #include "app/state/VertexStore.h"
 #include "app/working/FormWorking.h"
@@ -32,6 +33,7 @@ void ShowNoResult(const std::vector<QWidget*>& fields)
     for (QWidget* field : fields) {
         if (auto* edit = qobject_cast<QLineEdit*>(field)) edit->setText(kNoResult);
         else if (auto* label = qobject_cast<QLabel*>(field)) label->setText(kNoResult);
+        else if (auto* memo = qobject_cast<platform::TMemo*>(field)) memo->SetLines({kNoResult});
     }
 }
 

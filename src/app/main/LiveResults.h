@@ -30,7 +30,7 @@ struct TLiveResult {
     // Computes the command again from the store and the page's fields and shows
     // what it reached. Asks nothing and raises nothing.
     std::function<TLiveRun()> Rerun;
-    // Its result fields and labels (QLineEdit, QLabel): "—" while there is no result.
+    // Its result fields, labels and boxes (QLineEdit, QLabel, TMemo): "—" while there is no result.
     std::vector<QWidget*> Fields;
 };
 

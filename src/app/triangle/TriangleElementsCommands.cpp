@@ -55,7 +55,7 @@ void RunTriangleElements(TForm1& form, TTriangleElement which)
     const int section = AppendWorking(out.Working);
     out.Stop.Raise();
     LiveResults().Remember("triangle-elements:" + std::to_string(int(which)), section,
-                           {[&form, which] { return ElementsAgain(form, which); }, {}});
+                           {[&form, which] { return ElementsAgain(form, which); }, {form.TriangleElements}});
 }
 
 }  // namespace
