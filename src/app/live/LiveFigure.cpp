@@ -51,6 +51,10 @@ public:
 
     TForm1& F1;
     TForm2& F2;
+    // The picture, known by its address alone: while the drawing window is
+    // being destroyed its events still reach the filter, and F2 may no longer
+    // be read then.
+    const QObject* Picture = nullptr;
     THand Drag;  // the pointer's
     THand Keys;  // the arrow keys'
     THand Typed; // a triangle field's, from the moment it takes the focus
@@ -356,7 +360,7 @@ void TLiveFigure::FieldLeft(int field)
 
 bool TLiveFigure::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == F2.Image1) {
+    if (watched == Picture) {
         if (event->type() == QEvent::KeyPress) {
             bool used = false;
             platform::RunHandler([&] { used = PictureKey(static_cast<QKeyEvent*>(event)); });
@@ -387,6 +391,7 @@ void InstallLiveFigure(TForm1& form1, TForm2& form2)
     picture.OnMouseUp = [](Qt::MouseButton b, int x, int y) { live->Release(b, x, y); };
     // A click gives the picture the keys; Tab from the controls passes it by.
     picture.setFocusPolicy(Qt::ClickFocus);
+    live->Picture = &picture;
     picture.installEventFilter(live);
     live->Mark = new TVertexMarkOverlay(picture, *form2.Drawing, [] { return live ? live->Selected : 0; });
     live->Mark->show();
