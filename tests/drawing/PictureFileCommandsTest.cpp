@@ -1,4 +1,5 @@
 #include "DrawingFixture.h"
+#include "ExternalTool.h"
 #include "app/drawing/PictureFileCommands.h"
 #include "platform/core/PictureFile.h"
 #include "platform/widgets/PicturePrint.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QTimer>
@@ -51,16 +51,6 @@ std::string ErrorOf(F&& command)
         return e.what();
     }
     return {};
-}
-
-// A tool's standard output, or "" when it did not run to a clean end.
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The lines of "pdfimages -list" below its two heading lines: one per image.

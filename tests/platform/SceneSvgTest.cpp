@@ -1,10 +1,10 @@
+#include "ExternalTool.h"
 #include "geometry/values/VertexLetter.h"
 #include "platform/core/Picture.h"
 #include "platform/core/PictureFile.h"
 #include "platform/core/SceneSvg.h"
 
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -53,10 +53,7 @@ QImage Rsvg(const QByteArray& svg)
     QTemporaryDir dir;
     const QString in = dir.filePath("in.svg"), out = dir.filePath("out.png");
     WriteFileReplacing(in, svg);
-    QProcess process;
-    process.start("rsvg-convert", {"-o", out, in});
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
+    RunTool("rsvg-convert", {"-o", out, in});
     return QImage(out).convertToFormat(QImage::Format_RGB32);
 }
 

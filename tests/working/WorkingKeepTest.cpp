@@ -1,6 +1,7 @@
 // The working kept outside the program: printed (a PDF whose text can be read
 // back) and saved as an OpenDocument text or a web page, every section's every
 // line in it; and a file that cannot be written named with the reason.
+#include "ExternalTool.h"
 #include "FormsFixture.h"
 #include "app/main/Form1.h"
 #include "app/working/FormWorking.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -23,16 +23,6 @@
 #endif
 
 namespace {
-
-// A tool's standard output, or "" when it did not run to a clean end.
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QByteArray Contents(const QString& path)
 {
