@@ -49,9 +49,6 @@ void Probe(int attempt)
     Print("title", form1->windowTitle());
     Print("desktop-file-name", QGuiApplication::desktopFileName());
     Print("skin-style-sheet", qApp->styleSheet().isEmpty() ? "empty" : "set");
-    // The triangle's x2: its layout text, or what a task named on the command line holds.
-    if (auto* x2 = form1->findChild<QLineEdit*>("Edit3")) Print("triangle-x2", x2->text());
-
     Trigger(form1, "N15");
     if (QWidget* form3 = TopLevel("Form3")) {
         Print("chooser-visible", form3->isVisible() ? "yes" : "no");
@@ -67,6 +64,10 @@ void Probe(int attempt)
             Print("help-title", view->documentTitle());
         }
     }
+    // The triangle's x2: its layout text, or what a task named on the command line
+    // holds. Read after the commands: the pages the window does not open on are
+    // filled once its first frame is out, which may be after this probe's first turn.
+    if (auto* x2 = form1->findChild<QLineEdit*>("Edit3")) Print("triangle-x2", x2->text());
     QCoreApplication::quit();
 }
 

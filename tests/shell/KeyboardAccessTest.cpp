@@ -104,10 +104,13 @@ TEST_F(FormsTest, TabFollowsTheVisualOrderOnEachPage)
     Activate(f);
     struct Page { QWidget* sheet; QStringList order; };
     const Page pages[] = {
-        {f.TabSheet1, {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit16", "Edit18", "Edit21"}},
+        {f.TabSheet1,
+         {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit16", "Edit18", "Edit21", "TriangleElements"}},
         {f.TabSheet2, {"Edit11", "Edit12", "Button2", "Edit13", "Edit14", "Memo2"}},
         {f.TabSheet3, {"Edit7", "Edit8", "Edit9", "Button1", "Button4", "Edit10", "Edit15", "Edit23", "Memo1"}},
         {f.TabSheet4, {"Edit19", "Edit20", "Edit22", "Edit17", "CheckBox1", "CheckBox2", "Memo3"}},
+        {f.TabSheet5, {"EditAx", "EditAy", "EditBx", "EditBy", "EditCx", "EditCy", "EditDx", "EditDy", "EditRatio",
+                       "CoordinateResults"}},
     };
     for (const Page& page : pages) {
         SCOPED_TRACE(page.sheet->objectName().toStdString());
@@ -116,7 +119,9 @@ TEST_F(FormsTest, TabFollowsTheVisualOrderOnEachPage)
         // One press more than the page has controls: the list lets Tab go on.
         const QStringList seen = TabWalk(first, page.order.size());
         EXPECT_EQ(seen.mid(0, page.order.size()), page.order);
-        EXPECT_NE(seen.back(), page.order.back());
+        // From the page's last control back up to the page tabs, on every page
+        // alike, however late the page was filled.
+        EXPECT_EQ(seen.back(), "qt_tabwidget_tabbar");
     }
 }
 

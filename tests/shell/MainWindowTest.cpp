@@ -3,6 +3,7 @@
 #include "app/appearance/Form3.h"
 #include "app/appearance/Form4.h"
 #include "app/drawing/Form2.h"
+#include "app/working/FormWorking.h"
 #include "platform/widgets/Memo.h"
 #include "platform/widgets/UpDown.h"
 #include "platform/widgets/WordWrapButton.h"
@@ -212,4 +213,34 @@ TEST_F(FormsTest, QuadrilateralBuildRunsTheConstruction)
     EXPECT_TRUE(Form2->isVisible());
     EXPECT_EQ(Form2->Drawing->Window.XMin, -1.0);
     EXPECT_EQ(Form2->Drawing->Window.XMax, 5.0);
+}
+
+// Start-up shows the main window on its page first and builds the rest once that
+// frame is out; a command that comes before finds every window built, and the
+// second half runs once only.
+TEST(StartUp, TheFirstFrameHoldsItsPageAndACommandCompletesTheRest)
+{
+    ResetVertexStore();
+    CreateMainWindow();
+    TForm1& f = *Form1;
+    ASSERT_EQ(f.PageControl1->count(), 5);
+    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet3);
+    EXPECT_EQ(f.Edit7->text(), "3");
+    EXPECT_EQ(f.Button1->text(), "додати");
+    EXPECT_EQ(f.Edit1, nullptr);
+    EXPECT_TRUE(f.TabSheet1->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(FormWorking, nullptr);
+
+    f.N15->trigger();  // «Скіни»: the chooser, a window of the second half
+    ASSERT_NE(Form3, nullptr);
+    EXPECT_TRUE(Form3->isVisible());
+    ASSERT_NE(f.Edit1, nullptr);
+    EXPECT_EQ(f.Edit1->text(), "0");
+    EXPECT_EQ(f.Button2->text(), "Додати");
+    EXPECT_NE(FormWorking, nullptr);
+    TForm2* const drawing = Form2;
+    CompleteForms();
+    EXPECT_EQ(Form2, drawing);
+    DestroyForms();
 }

@@ -56,11 +56,14 @@ TForm1::TForm1(QWidget* parent)
 
     PageControl1 = Named(new QTabWidget(client), "PageControl1");
     PageControl1->setGeometry(40, 0, 617, 377);
-    BuildTriangleTab();
-    BuildQuadrilateralTab();
+    TabSheet1 = AddPage("TabSheet1", "Трикутник");
+    TabSheet2 = AddPage("TabSheet2", "Чотирикутни");
+    TabSheet3 = AddPage("TabSheet3", "N-кутник");
+    TabSheet4 = AddPage("TabSheet4", "Правильні n-кутники");
+    TabSheet5 = AddPage("TabSheet5", "Координати");
+    // The window opens on this page; the others are filled once it is on the
+    // screen (BuildOtherPages), which halves the time to the first frame.
     BuildPolygonTab();
-    BuildRegularTab();
-    BuildCoordinatesTab();
     PageControl1->setCurrentWidget(TabSheet3);
 
     // Buttons are placed here; their captions, visibility and handlers are rows of
@@ -69,7 +72,6 @@ TForm1::TForm1(QWidget* parent)
     Button3 = MakeButton(client, "Button3", {}, 130, 385, 110, 25);
 
     BuildMenu();
-    ConnectHandlers();
     setAcceptDrops(true);
 
     SkinManager1 = new TSkinManager(this);
@@ -84,6 +86,24 @@ TForm1::TForm1(QWidget* parent)
     move(289, 37);
 
     platform::RunHandler([this] { FormCreate(); });
+}
+
+QWidget* TForm1::AddPage(const char* name, const QString& title)
+{
+    QWidget* page = Named(new QWidget, name);
+    PageControl1->addTab(page, title);
+    return page;
+}
+
+void TForm1::BuildOtherPages()
+{
+    if (otherPagesBuilt_) return;
+    otherPagesBuilt_ = true;
+    BuildTriangleTab();
+    BuildQuadrilateralTab();
+    BuildRegularTab();
+    BuildCoordinatesTab();
+    platform::BindLaterButtons(*this, Form1Commands());
 }
 
 void TForm1::FitToMenus()
@@ -105,8 +125,6 @@ TForm1::~TForm1()
 
 void TForm1::BuildTriangleTab()
 {
-    TabSheet1 = Named(new QWidget, "TabSheet1");
-    PageControl1->addTab(TabSheet1, "Трикутник");
     QWidget* p = TabSheet1;
     Label5 = MakeLabel(p, "Label5", "Кординати вершин", 16, 12);
     Label6 = MakeLabel(p, "Label6", "x1", 16, 40);
@@ -155,8 +173,6 @@ void TForm1::BuildTriangleTab()
 
 void TForm1::BuildQuadrilateralTab()
 {
-    TabSheet2 = Named(new QWidget, "TabSheet2");
-    PageControl1->addTab(TabSheet2, "Чотирикутни");
     QWidget* p = TabSheet2;
     Label12 = MakeLabel(p, "Label12", "Координати вершин", 16, 12);
     Label13 = MakeLabel(p, "Label13", "x", 16, 40);
@@ -178,12 +194,11 @@ void TForm1::BuildQuadrilateralTab()
     LabelFor(Label20, Edit14);
     LabelFor(Label21, Memo2);
     SetTabOrder({Edit11, Edit12, Button2, Edit13, Edit14, Memo2});
+    PressOnEnter(Edit12, Button2);
 }
 
 void TForm1::BuildPolygonTab()
 {
-    TabSheet3 = Named(new QWidget, "TabSheet3");
-    PageControl1->addTab(TabSheet3, "N-кутник");
     QWidget* p = TabSheet3;
     Label17 = MakeLabel(p, "Label17", "Кількість вершин", 16, 12);
     Edit7 = MakeEdit(p, "Edit7", "3", 16, 30, 57);
@@ -216,12 +231,11 @@ void TForm1::BuildPolygonTab()
     LabelFor(Label32, Edit23);
     LabelFor(Label19, Memo1);
     SetTabOrder({Edit7, Edit8, Edit9, Button1, Button4, Edit10, Edit15, Edit23, Memo1});
+    PressOnEnter(Edit9, Button1);
 }
 
 void TForm1::BuildRegularTab()
 {
-    TabSheet4 = Named(new QWidget, "TabSheet4");
-    PageControl1->addTab(TabSheet4, "Правильні n-кутники");
     QWidget* p = TabSheet4;
     Label1 = MakeLabel(p, "Label1", "Кількість вершин", 16, 12);
     Edit19 = MakeEdit(p, "Edit19", "3", 16, 30, 57);
@@ -250,8 +264,6 @@ void TForm1::BuildRegularTab()
 
 void TForm1::BuildCoordinatesTab()
 {
-    TabSheet5 = Named(new QWidget, "TabSheet5");
-    PageControl1->addTab(TabSheet5, "Координати");
     QWidget* p = TabSheet5;
     MakeLabel(p, "LabelPoints", "Координати точок", 16, 12);
     // A row per point: its letter, then x and y.
@@ -294,18 +306,12 @@ void TForm1::BuildMenu()
     bar->setObjectName("MainMenu1");
     bar->setNativeMenuBar(false);
     // The menus, the buttons' captions and every handler's connection.
-    platform::BuildCommands(*this, bar, Form1Commands());
+    platform::BuildCommands(*this, bar, Form1Commands(), platform::TCommandButtons::BuiltSoFar);
     UseTightMenuBarStyle(*bar);
 }
 
-void TForm1::ConnectHandlers()
-{
-    // Enter in a page's y field adds the vertex typed, as its button would; with
-    // the button off it does nothing.
-    PressOnEnter(Edit9, Button1);
-    PressOnEnter(Edit12, Button2);
-}
-
+// Enter in a page's y field adds the vertex typed, as its button would; with
+// the button off it does nothing.
 void TForm1::PressOnEnter(QLineEdit* field, QPushButton* button)
 {
     connect(field, &QLineEdit::returnPressed, button, [button] {

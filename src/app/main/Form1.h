@@ -152,6 +152,10 @@ public:
     // Handlers.
     void FormCreate();
 
+    // Fills the pages the window does not open on, once; start-up calls it
+    // after the first frame (CompleteForms), tests through CreateForms.
+    void BuildOtherPages();
+
     // src/app/task/TaskCommands.cpp
     // Opens the task in that file; a file that is not a usable task is refused
     // with a message and changes nothing. True when it opened.
@@ -180,16 +184,18 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    QWidget* AddPage(const char* name, const QString& title);
     void BuildTriangleTab();
     void BuildQuadrilateralTab();
     void BuildPolygonTab();
     void BuildRegularTab();
     void BuildCoordinatesTab();
     void BuildMenu();
-    void ConnectHandlers();
     // The window as wide as its client area, or as its menus where they need more.
     void FitToMenus();
     static void PressOnEnter(QLineEdit* field, QPushButton* button);
+
+    bool otherPagesBuilt_ = false;
 };
 
 class TForm2;

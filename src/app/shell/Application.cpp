@@ -20,16 +20,27 @@
 #include <QDir>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdlib>
 
-void CreateForms()
+void CreateMainWindow()
 {
     // One font for every control: the theme's own fonts for buttons and menus would
     // not fit the captions into the layouts' sizes.
     QApplication::setFont(platform::WindowFont());
     Form1 = new TForm1;
+    platform::SetBeforeCommand(CompleteForms);
+}
+
+void CompleteForms()
+{
+    static bool completing = false;
+    if (Form1 == nullptr || Form2 != nullptr || completing) return;
+    completing = true;
+    const auto done = qScopeGuard([] { completing = false; });
+    Form1->BuildOtherPages();
     Form2 = new TForm2;  // hidden until the first construction
     Form3 = new TForm3(*Form1->SkinManager1);
     Form4 = new TForm4;
@@ -41,11 +52,18 @@ void CreateForms()
     InstallLiveFigure(*Form1, *Form2);
 }
 
+void CreateForms()
+{
+    CreateMainWindow();
+    CompleteForms();
+}
+
 void DestroyForms()
 {
     // The results on display and the commands' runner point into the windows.
     LiveResults().Forget();
     platform::SetCommandRunner({});
+    platform::SetBeforeCommand({});
     // The secondary windows go first: the chooser holds the main window's skin manager.
     delete FormWorking;
     FormWorking = nullptr;
@@ -82,16 +100,23 @@ int RunOrtalis(int argc, char** argv)
     InstallTranslations(app);
     platform::LoadBundledFonts();
     platform::InitDecimalSeparator();
-    CreateForms();
+    CreateMainWindow();
     Form1->show();
-    // A task named on the command line (the desktop's "open with"); a file that
+    // A task named on the command line (the desktop's "open with") fills every
+    // page and may draw: the windows are completed for it at once. A file that
     // cannot be opened is reported over the main window, which stays.
-    platform::RunHandler([&] { Form1->OpenTaskArguments(QCoreApplication::arguments().mid(1), startFolder); });
-    if (!smoke.isEmpty())
-        QTimer::singleShot(0, &app, [smoke] { RunSmokeTest(smoke); });
-    else if (QuitAtStart())
-        // Start-up ends here; the windows' teardown is no part of it.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    if (!files.isEmpty()) CompleteForms();
+    platform::RunHandler([&] { Form1->OpenTaskArguments(files, startFolder); });
+    if (QuitAtStart() && smoke.isEmpty())
+        // Start-up ends with the main window's first turn of the event loop; the
+        // rest of the windows and the teardown are no part of it.
         QTimer::singleShot(0, &app, [] { std::_Exit(0); });
+    // The rest of the windows once the main window is on the screen: posted
+    // before anything the user can do reaches the loop, so every handler finds
+    // them built.
+    QTimer::singleShot(0, &app, CompleteForms);
+    if (!smoke.isEmpty()) QTimer::singleShot(0, &app, [smoke] { RunSmokeTest(smoke); });
     const int result = app.exec();
     DestroyForms();
     return result;

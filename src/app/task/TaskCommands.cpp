@@ -3,6 +3,7 @@
 #include "app/appearance/ProgramFolder.h"
 #include "app/drawing/Drawing.h"
 #include "app/drawing/Form2.h"
+#include "platform/widgets/CommandTable.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/ErrorBoundary.h"
 #include "platform/core/FileAccess.h"
@@ -10,7 +11,6 @@
 #include "platform/widgets/UpDown.h"
 #include "app/main/Form1.h"
 #include "app/state/VertexStore.h"
-#include "app/task/TaskUndo.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -253,6 +253,10 @@ void TForm1::dropEvent(QDropEvent* event)
     // program the file came from waiting for its end.
     QMetaObject::invokeMethod(
         this,
-        [this, path] { platform::RunHandler([this, path] { RunTaskStep("Відкрити завдання", [this, path] { OpenTaskFile(path); }); }); },
+        [this, path] {
+            platform::RunHandler([this, path] {
+                platform::RunCommand("Відкрити завдання", "DroppedTask", [this, path] { OpenTaskFile(path); });
+            });
+        },
         Qt::QueuedConnection);
 }

@@ -7,18 +7,31 @@ namespace platform {
 
 namespace {
 
+// Set on a button once a table has given it its caption and handler.
+constexpr const char* kBoundProperty = "ortalisCommandBound";
+
 TCommandRunner& Runner()
 {
     static TCommandRunner runner;
     return runner;
 }
 
+std::function<void()>& BeforeCommand()
+{
+    static std::function<void()> prepare;
+    return prepare;
+}
+
 }  // namespace
 
 void SetCommandRunner(TCommandRunner runner) { Runner() = std::move(runner); }
 
+void SetBeforeCommand(std::function<void()> prepare) { BeforeCommand() = std::move(prepare); }
+
 void RunCommand(const QString& step, const char* name, const std::function<void()>& run)
 {
+    // A copy: the preparation may set the runner, or itself, anew.
+    if (const std::function<void()> prepare = BeforeCommand()) prepare();
     if (Runner()) Runner()(step, name, run);
     else run();
 }
@@ -29,6 +42,10 @@ QString CommandStepName(const QString& menuCaption, const QString& caption)
     while (name.endsWith(QChar(0x2026)) || name.endsWith('.')) name.chop(1);
     return menuCaption.isEmpty() ? name : menuCaption + " — " + name;
 }
+
+bool IsBoundCommandButton(const QPushButton& button) { return button.property(kBoundProperty).toBool(); }
+
+void MarkBoundCommandButton(QPushButton& button) { button.setProperty(kBoundProperty, true); }
 
 void RefuseCommandRow(const char* name, const char* why)
 {

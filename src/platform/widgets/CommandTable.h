@@ -74,7 +74,10 @@ using TCommandTable = std::span<const TCommandRow<Window>>;
 // ("Трикутник — Побудова", "Випадкові точки"), `name` its row's object name.
 using TCommandRunner = std::function<void(const QString& step, const char* name, const std::function<void()>& run)>;
 void SetCommandRunner(TCommandRunner runner);
-// Runs `run`, through the runner when one is set.
+// Runs before every command, when set: start-up finishes building the windows
+// with it, should a command come before it has.
+void SetBeforeCommand(std::function<void()> prepare);
+// Runs `run`, after the preparation and through the runner when they are set.
 void RunCommand(const QString& step, const char* name, const std::function<void()>& run);
 // A row's caption as a step's name: the menu's caption before it, no trailing dots.
 QString CommandStepName(const QString& menuCaption, const QString& caption);
@@ -88,22 +91,54 @@ QMenu* AddCommandMenu(QMenuBar* bar, const char* name, const QString& caption);
 QAction* AddCommandItem(QMenuBar* bar, QMenu* menu, const char* name, const QString& caption, QKeyCombination keys,
                         bool hidden, bool separatorBefore);
 
+// Which of a table's buttons BuildCommands gives their captions and handlers.
+enum class TCommandButtons {
+    All,         // every one: the layout has created them all
+    BuiltSoFar,  // those the layout has created; BindLaterButtons takes the rest once they are
+};
+
+// True once a button has its caption and handler from a table.
+bool IsBoundCommandButton(const QPushButton& button);
+void MarkBoundCommandButton(QPushButton& button);
+
+// A row's handler as its items and buttons run it: through the command runner,
+// under the step's name.
+template <class Window>
+auto CommandRun(Window& window, const TCommandRow<Window>& row, const QString& menuCaption)
+{
+    const QString step = CommandStepName(row.Place == TCommandPlace::Item ? menuCaption : QString(),
+                                         QString::fromUtf8(row.Caption));
+    return [target = &window, handler = row.Handler, step, name = row.Name] {
+        RunCommand(step, name, [target, handler] { (target->*handler)(); });
+    };
+}
+
+template <class Window>
+void BindCommandButton(Window& window, const TCommandRow<Window>& row)
+{
+    QPushButton* button = window.*row.ButtonMember;
+    if (button == nullptr) RefuseCommandRow(row.Name, "the layout has not created the button");
+    Named(button, row.Name);
+    button->setText(QString::fromUtf8(row.Caption));
+    if (row.IsHidden) button->setVisible(false);
+    OnEvent(button, &QPushButton::clicked, &window, CommandRun(window, row, QString()));
+    MarkBoundCommandButton(*button);
+}
+
 // Adds the table's menus and items to the bar (null for a window without one),
 // in the table's order, stores each in its member, gives the buttons their
 // captions, and connects every item and button to its handler through the error
 // boundary. A table out of order (an item before any menu, a button the layout
-// has not created, a menu with no bar) is refused with std::logic_error.
+// has not created, a menu with no bar) is refused with std::logic_error; with
+// TCommandButtons::BuiltSoFar a button not yet created waits for BindLaterButtons.
 template <class Window>
-void BuildCommands(Window& window, QMenuBar* bar, TCommandTable<Window> rows)
+void BuildCommands(Window& window, QMenuBar* bar, TCommandTable<Window> rows,
+                   TCommandButtons buttons = TCommandButtons::All)
 {
     QMenu* menu = nullptr;
     QString menuCaption;
     for (const TCommandRow<Window>& row : rows) {
         const QString caption = QString::fromUtf8(row.Caption);
-        const QString step = CommandStepName(row.Place == TCommandPlace::Item ? menuCaption : QString(), caption);
-        const auto run = [target = &window, handler = row.Handler, step, name = row.Name] {
-            RunCommand(step, name, [target, handler] { (target->*handler)(); });
-        };
         switch (row.Place) {
         case TCommandPlace::Menu:
             menuCaption = caption;
@@ -116,19 +151,26 @@ void BuildCommands(Window& window, QMenuBar* bar, TCommandTable<Window> rows)
             QAction* action = AddCommandItem(bar, row.Place == TCommandPlace::Item ? menu : nullptr, row.Name, caption,
                                              row.Keys, row.IsHidden, row.SeparatorBefore);
             window.*row.ActionMember = action;
-            OnEvent(action, &QAction::triggered, &window, run);
+            OnEvent(action, &QAction::triggered, &window, CommandRun(window, row, menuCaption));
             break;
         }
-        case TCommandPlace::Button: {
-            QPushButton* button = window.*row.ButtonMember;
-            if (button == nullptr) RefuseCommandRow(row.Name, "the layout has not created the button");
-            Named(button, row.Name);
-            button->setText(caption);
-            if (row.IsHidden) button->setVisible(false);
-            OnEvent(button, &QPushButton::clicked, &window, run);
+        case TCommandPlace::Button:
+            if (buttons == TCommandButtons::BuiltSoFar && window.*row.ButtonMember == nullptr) break;
+            BindCommandButton(window, row);
             break;
         }
-        }
+    }
+}
+
+// The buttons BuildCommands left (TCommandButtons::BuiltSoFar), once the layout
+// has created the rest of them: refused as there when one is still missing.
+template <class Window>
+void BindLaterButtons(Window& window, TCommandTable<Window> rows)
+{
+    for (const TCommandRow<Window>& row : rows) {
+        if (row.Place != TCommandPlace::Button) continue;
+        const QPushButton* button = window.*row.ButtonMember;
+        if (button == nullptr || !IsBoundCommandButton(*button)) BindCommandButton(window, row);
     }
 }
 
