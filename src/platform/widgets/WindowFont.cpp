@@ -20,12 +20,18 @@ QFont WindowFont()
     static const QString family = QStringLiteral("MS Sans Serif");
     static const QStringList standIns = {"DejaVu Sans Condensed", "DejaVu Sans"};
 #endif
-    static const bool substituted = [] {
+    // The first of them the system has, asked for by its own name: a face that is
+    // missing sends the font system through its stand-ins script by script, which
+    // costs the first frame about a millisecond. With none of them installed, the
+    // substitutions still lead the font system to the nearest.
+    static const QString chosen = [] {
         QFont::insertSubstitutions(family, standIns);
-        return true;
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& name : QStringList{family} + standIns)
+            if (installed.contains(name, Qt::CaseInsensitive)) return name;
+        return family;
     }();
-    (void)substituted;
-    QFont font(family);
+    QFont font(chosen);
     font.setPixelSize(11);
     return font;
 }
