@@ -2,7 +2,6 @@
 
 #include "platform/core/FileAccess.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -61,10 +60,14 @@ QColor Mix(const QColor& a, const QColor& b, double weightOfA)
                             float(a.blueF() * w + b.blueF() * (1 - w)));
 }
 
+// "#rrggbb" and nothing else. Read by hand: a regular expression compiled for it
+// would cost the first frame more than the whole skin file.
 std::optional<QColor> ParseColour(const QString& text)
 {
-    static const QRegularExpression hex("^#[0-9A-Fa-f]{6}$");
-    if (!hex.match(text).hasMatch()) return std::nullopt;
+    const auto hexDigit = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+    };
+    if (text.size() != 7 || text[0] != u'#' || !std::all_of(text.begin() + 1, text.end(), hexDigit)) return std::nullopt;
     return QColor(text);
 }
 

@@ -305,9 +305,10 @@ void TForm1::BuildMenu()
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
     bar->setNativeMenuBar(false);
+    // Before the menus: a bar that changes its style measures its items again.
+    UseTightMenuBarStyle(*bar);
     // The menus, the buttons' captions and every handler's connection.
     platform::BuildCommands(*this, bar, Form1Commands(), platform::TCommandButtons::BuiltSoFar);
-    UseTightMenuBarStyle(*bar);
 }
 
 // Enter in a page's y field adds the vertex typed, as its button would; with
