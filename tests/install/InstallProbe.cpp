@@ -36,8 +36,9 @@ void Trigger(QWidget* window, const char* item)
 
 void Probe(int attempt)
 {
+    // Up and whole: the menus come a moment after the main window's first frame.
     QWidget* form1 = TopLevel("Form1");
-    if (!form1 || !form1->isVisible()) {
+    if (!form1 || !form1->isVisible() || !form1->findChild<QAction*>(QLatin1String("N15"))) {
         if (attempt < 200) {
             QTimer::singleShot(50, [attempt] { Probe(attempt + 1); });
         } else {
@@ -64,9 +65,7 @@ void Probe(int attempt)
             Print("help-title", view->documentTitle());
         }
     }
-    // The triangle's x2: its layout text, or what a task named on the command line
-    // holds. Read after the commands: the pages the window does not open on are
-    // filled once its first frame is out, which may be after this probe's first turn.
+    // The triangle's x2: its layout text, or what a task named on the command line holds.
     if (auto* x2 = form1->findChild<QLineEdit*>("Edit3")) Print("triangle-x2", x2->text());
     QCoreApplication::quit();
 }

@@ -216,8 +216,9 @@ TEST_F(FormsTest, QuadrilateralBuildRunsTheConstruction)
 }
 
 // Start-up shows the main window on its page first and builds the rest once that
-// frame is out; a command that comes before finds every window built, and the
-// second half runs once only.
+// frame is out: the menu bar shows its captions, the page its fields and buttons.
+// A button pressed before finds every window built, and the second half runs
+// once only.
 TEST(StartUp, TheFirstFrameHoldsItsPageAndACommandCompletesTheRest)
 {
     ResetVertexStore();
@@ -227,17 +228,30 @@ TEST(StartUp, TheFirstFrameHoldsItsPageAndACommandCompletesTheRest)
     EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet3);
     EXPECT_EQ(f.Edit7->text(), "3");
     EXPECT_EQ(f.Button1->text(), "додати");
+    EXPECT_EQ(f.Button4->text(), "Випадкові точки");
     EXPECT_EQ(f.Edit1, nullptr);
     EXPECT_TRUE(f.TabSheet1->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(f.N15, nullptr);
     EXPECT_EQ(Form2, nullptr);
     EXPECT_EQ(FormWorking, nullptr);
+    QStringList captions;
+    for (const QAction* a : f.menuBar()->actions()) captions << a->text();
+    const int width = f.width();
 
-    f.N15->trigger();  // «Скіни»: the chooser, a window of the second half
-    ASSERT_NE(Form3, nullptr);
-    EXPECT_TRUE(Form3->isVisible());
+    f.Button4->click();  // «Випадкові точки»: three of them, a step undo takes back
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_EQ(f.Memo1->toPlainText().split('\n').size(), 3);
+    ASSERT_NE(f.NUndo, nullptr);
+    EXPECT_TRUE(f.NUndo->isEnabled());
     ASSERT_NE(f.Edit1, nullptr);
     EXPECT_EQ(f.Edit1->text(), "0");
     EXPECT_EQ(f.Button2->text(), "Додати");
+    ASSERT_NE(f.N15, nullptr);
+    EXPECT_EQ(f.menuBar()->actions().front()->menu(), f.NFile);
+    QStringList built;
+    for (const QAction* a : f.menuBar()->actions()) built << a->text();
+    EXPECT_EQ(built, captions);
+    EXPECT_EQ(f.width(), width);
     EXPECT_NE(FormWorking, nullptr);
     TForm2* const drawing = Form2;
     CompleteForms();

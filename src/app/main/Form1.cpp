@@ -61,15 +61,11 @@ TForm1::TForm1(QWidget* parent)
     TabSheet3 = AddPage("TabSheet3", "N-кутник");
     TabSheet4 = AddPage("TabSheet4", "Правильні n-кутники");
     TabSheet5 = AddPage("TabSheet5", "Координати");
-    // The window opens on this page; the others are filled once it is on the
-    // screen (BuildOtherPages), which halves the time to the first frame.
+    // The window opens on this page; the others, and the hidden buttons below
+    // the pages, are built once it is on the screen (BuildOtherPages), which
+    // halves the time to the first frame.
     BuildPolygonTab();
     PageControl1->setCurrentWidget(TabSheet3);
-
-    // Buttons are placed here; their captions, visibility and handlers are rows of
-    // the command table (Form1Commands.cpp).
-    Error = MakeButton(client, "Error", {}, 40, 385, 75, 25);
-    Button3 = MakeButton(client, "Button3", {}, 130, 385, 110, 25);
 
     BuildMenu();
     setAcceptDrops(true);
@@ -103,7 +99,15 @@ void TForm1::BuildOtherPages()
     BuildQuadrilateralTab();
     BuildRegularTab();
     BuildCoordinatesTab();
-    platform::BindLaterButtons(*this, Form1Commands());
+    // Placed here; their captions, visibility and handlers are rows of the
+    // command table (Form1Commands.cpp).
+    QWidget* client = centralWidget();
+    Error = MakeButton(client, "Error", {}, 40, 385, 75, 25);
+    Button3 = MakeButton(client, "Button3", {}, 130, 385, 110, 25);
+    // The menus whole in place of the first frame's captions, and the buttons
+    // built since.
+    menuBar()->clear();
+    platform::BuildCommands(*this, menuBar(), Form1Commands());
 }
 
 void TForm1::FitToMenus()
@@ -305,10 +309,12 @@ void TForm1::BuildMenu()
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
     bar->setNativeMenuBar(false);
-    // Before the menus: a bar that changes its style measures its items again.
+    // Before the captions: a bar that changes its style measures its items again.
     UseTightMenuBarStyle(*bar);
-    // The menus, the buttons' captions and every handler's connection.
-    platform::BuildCommands(*this, bar, Form1Commands(), platform::TCommandButtons::BuiltSoFar);
+    // The first frame shows the menus' captions and the page's buttons; the menus
+    // themselves, their items and the other buttons come with the other pages
+    // (BuildOtherPages). The command table gives them all.
+    platform::BuildFirstFrameCommands(*this, *bar, Form1Commands());
 }
 
 // Enter in a page's y field adds the vertex typed, as its button would; with

@@ -152,8 +152,9 @@ public:
     // Handlers.
     void FormCreate();
 
-    // Fills the pages the window does not open on, once; start-up calls it
-    // after the first frame (CompleteForms), tests through CreateForms.
+    // Fills the pages the window does not open on and places the hidden buttons,
+    // once; start-up calls it after the first frame (CompleteForms), tests
+    // through CreateForms.
     void BuildOtherPages();
 
     // src/app/task/TaskCommands.cpp

@@ -91,12 +91,6 @@ QMenu* AddCommandMenu(QMenuBar* bar, const char* name, const QString& caption);
 QAction* AddCommandItem(QMenuBar* bar, QMenu* menu, const char* name, const QString& caption, QKeyCombination keys,
                         bool hidden, bool separatorBefore);
 
-// Which of a table's buttons BuildCommands gives their captions and handlers.
-enum class TCommandButtons {
-    All,         // every one: the layout has created them all
-    BuiltSoFar,  // those the layout has created; BindLaterButtons takes the rest once they are
-};
-
 // True once a button has its caption and handler from a table.
 bool IsBoundCommandButton(const QPushButton& button);
 void MarkBoundCommandButton(QPushButton& button);
@@ -127,13 +121,12 @@ void BindCommandButton(Window& window, const TCommandRow<Window>& row)
 
 // Adds the table's menus and items to the bar (null for a window without one),
 // in the table's order, stores each in its member, gives the buttons their
-// captions, and connects every item and button to its handler through the error
-// boundary. A table out of order (an item before any menu, a button the layout
-// has not created, a menu with no bar) is refused with std::logic_error; with
-// TCommandButtons::BuiltSoFar a button not yet created waits for BindLaterButtons.
+// captions (those BindBuiltButtons has not), and connects every item and button
+// to its handler through the error boundary. A table out of order (an item before
+// any menu, a button the layout has not created, a menu with no bar) is refused
+// with std::logic_error.
 template <class Window>
-void BuildCommands(Window& window, QMenuBar* bar, TCommandTable<Window> rows,
-                   TCommandButtons buttons = TCommandButtons::All)
+void BuildCommands(Window& window, QMenuBar* bar, TCommandTable<Window> rows)
 {
     QMenu* menu = nullptr;
     QString menuCaption;
@@ -154,23 +147,26 @@ void BuildCommands(Window& window, QMenuBar* bar, TCommandTable<Window> rows,
             OnEvent(action, &QAction::triggered, &window, CommandRun(window, row, menuCaption));
             break;
         }
-        case TCommandPlace::Button:
-            if (buttons == TCommandButtons::BuiltSoFar && window.*row.ButtonMember == nullptr) break;
-            BindCommandButton(window, row);
+        case TCommandPlace::Button: {
+            const QPushButton* button = window.*row.ButtonMember;
+            if (button == nullptr || !IsBoundCommandButton(*button)) BindCommandButton(window, row);
             break;
+        }
         }
     }
 }
 
-// The buttons BuildCommands left (TCommandButtons::BuiltSoFar), once the layout
-// has created the rest of them: refused as there when one is still missing.
+// For a window's first frame, before BuildCommands: the menu bar's captions
+// alone, to be cleared when BuildCommands builds the menus whole, and the buttons
+// the layout has created so far with their captions and handlers.
 template <class Window>
-void BindLaterButtons(Window& window, TCommandTable<Window> rows)
+void BuildFirstFrameCommands(Window& window, QMenuBar& bar, TCommandTable<Window> rows)
 {
     for (const TCommandRow<Window>& row : rows) {
-        if (row.Place != TCommandPlace::Button) continue;
-        const QPushButton* button = window.*row.ButtonMember;
-        if (button == nullptr || !IsBoundCommandButton(*button)) BindCommandButton(window, row);
+        if (row.Place == TCommandPlace::Menu || row.Place == TCommandPlace::Bar)
+            bar.addAction(QString::fromUtf8(row.Caption))->setVisible(!row.IsHidden);
+        else if (row.Place == TCommandPlace::Button && window.*row.ButtonMember != nullptr)
+            BindCommandButton(window, row);
     }
 }
 
