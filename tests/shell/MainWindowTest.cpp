@@ -237,6 +237,9 @@ TEST(StartUp, TheFirstFrameHoldsItsPageAndACommandCompletesTheRest)
     QStringList captions;
     for (const QAction* a : f.menuBar()->actions()) captions << a->text();
     const int width = f.width();
+    // The user opens a page before it is filled: its controls show once it is.
+    f.show();
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
 
     f.Button4->click();  // «Випадкові точки»: three of them, a step undo takes back
     ASSERT_NE(Form2, nullptr);
@@ -245,6 +248,9 @@ TEST(StartUp, TheFirstFrameHoldsItsPageAndACommandCompletesTheRest)
     EXPECT_TRUE(f.NUndo->isEnabled());
     ASSERT_NE(f.Edit1, nullptr);
     EXPECT_EQ(f.Edit1->text(), "0");
+    EXPECT_TRUE(f.Edit1->isVisible());
+    EXPECT_TRUE(f.TriangleElements->isVisible());
+    EXPECT_FALSE(f.Edit11->isVisible());
     EXPECT_EQ(f.Button2->text(), "Додати");
     ASSERT_NE(f.N15, nullptr);
     EXPECT_EQ(f.menuBar()->actions().front()->menu(), f.NFile);

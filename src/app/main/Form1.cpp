@@ -91,6 +91,19 @@ QWidget* TForm1::AddPage(const char* name, const QString& title)
     return page;
 }
 
+namespace {
+
+// Controls made on a page already on the screen stay hidden until shown
+// themselves: the page the user opened before it was filled.
+void ShowNewControls(QWidget& page)
+{
+    if (!page.isVisible()) return;
+    for (QWidget* control : page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->testAttribute(Qt::WA_WState_ExplicitShowHide)) control->show();
+}
+
+}  // namespace
+
 void TForm1::BuildOtherPages()
 {
     if (otherPagesBuilt_) return;
@@ -99,6 +112,7 @@ void TForm1::BuildOtherPages()
     BuildQuadrilateralTab();
     BuildRegularTab();
     BuildCoordinatesTab();
+    ShowNewControls(*PageControl1->currentWidget());
     // Placed here; their captions, visibility and handlers are rows of the
     // command table (Form1Commands.cpp).
     QWidget* client = centralWidget();

@@ -52,6 +52,43 @@ void CompleteForms()
     InstallLiveFigure(*Form1, *Form2);
 }
 
+namespace {
+
+// Completes the windows once the main window's first frame is painted, so that
+// the user sees it before the rest is built; or a moment after it is shown,
+// should no paint come (a minimized start).
+class TAfterFirstFrame : public QObject {
+public:
+    explicit TAfterFirstFrame(QWidget& window) : QObject(&window)
+    {
+        window.installEventFilter(this);
+        QTimer::singleShot(kAtTheLatestMs, this, &TAfterFirstFrame::Complete);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window's own paint comes first in a frame; the posted call runs
+        // once the whole frame is out.
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, &TAfterFirstFrame::Complete);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int kAtTheLatestMs = 500;
+
+    void Complete()
+    {
+        CompleteForms();
+        deleteLater();
+    }
+};
+
+}  // namespace
+
 void CreateForms()
 {
     CreateMainWindow();
@@ -108,15 +145,18 @@ int RunOrtalis(int argc, char** argv)
     const QStringList files = QCoreApplication::arguments().mid(1);
     if (!files.isEmpty()) CompleteForms();
     platform::RunHandler([&] { Form1->OpenTaskArguments(files, startFolder); });
-    if (QuitAtStart() && smoke.isEmpty())
+    if (!smoke.isEmpty()) {
+        QTimer::singleShot(0, &app, [smoke] {
+            CompleteForms();
+            RunSmokeTest(smoke);
+        });
+    } else if (QuitAtStart()) {
         // Start-up ends with the main window's first turn of the event loop; the
         // rest of the windows and the teardown are no part of it.
         QTimer::singleShot(0, &app, [] { std::_Exit(0); });
-    // The rest of the windows once the main window is on the screen: posted
-    // before anything the user can do reaches the loop, so every handler finds
-    // them built.
-    QTimer::singleShot(0, &app, CompleteForms);
-    if (!smoke.isEmpty()) QTimer::singleShot(0, &app, [smoke] { RunSmokeTest(smoke); });
+    }
+    // The rest of the windows once the main window's first frame is out.
+    new TAfterFirstFrame(*Form1);
     const int result = app.exec();
     DestroyForms();
     return result;
