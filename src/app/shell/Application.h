@@ -8,8 +8,9 @@ class QApplication;
 // FormWorking. Tests build the windows with it too.
 void CreateForms();
 // The two halves of it: the main window with what its first frame shows (the
-// menus, the buttons and the page it opens on); then its other pages and the
-// other windows, in their order, once (the program runs it after the first frame).
+// menus' captions, the page it opens on with its buttons); then its other pages,
+// its menus whole and the other windows, in their order, once (the program runs
+// it when the first frame is painted, and before a command that comes sooner).
 void CreateMainWindow();
 void CompleteForms();
 // Destroys the four windows (tests; the program keeps them until exit).
