@@ -21,7 +21,7 @@ ORTALIS_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 # The cross compiler, the assembler libjpeg-turbo needs, the MSI maker, the icon
 # tools, and what unpacks a Debian source package. The host's Qt supplies the
 # code generators (moc, uic, rcc) the cross-built Qt and the program use.
-ORTALIS_WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix nasm wixl icoutils librsvg2-bin dpkg-dev xz-utils zip"
+ORTALIS_WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix nasm wixl msitools icoutils librsvg2-bin dpkg-dev xz-utils zip"
 ortalis_install_deps $ORTALIS_WINDOWS_PACKAGES
 
 WIN_CACHE=${ORTALIS_WIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ortalis-windows}
